@@ -1,27 +1,29 @@
-"""The menu that invites the player to the game's pages."""
-from .birds import chick, crow
+"""The invitation to the game's pages: two buttons, each with a chick that makes its case."""
+from .birds import chick
 from .kit import BERRY, GOLD, Picture, linear, place
-from .stage import stage, standing, two_state_sheet
-from .widgets import BLUE, PURPLE, glyph, heart, shape, stroke
-
-
-def _megaphone():
-    return (shape("M0-2.6L20-11V11L0 2.6Z", linear(*BERRY))
-            + shape("M20-12a3.6 12 0 0 1 0 24a3.6 12 0 0 1 0-24Z", linear(*GOLD))
-            + stroke("M4-2.4L16-7.4", "#fff", 1.2, 0.8))
+from .stage import standing
+from .widgets import BLUE, PURPLE, button, glyph, heart, shape, stroke
 
 
 def _crier():
-    """A chick calls out the news, to the delight of its friend and the horror of a crow."""
-    hearts = "".join(place(heart(scale), x, y, turn=turn) for x, y, scale, turn in
-                     ((8, -58, 0.5, -10), (26, -70, 0.7, 8), (27, -50, 0.4, 14), (48, -66, 0.5, 20)))
-    return (standing(chick(eyes="happy", look=(1, 0), beak=0.9, wings=(110, 70)), -52, 1.6, -9)
-            + place(_megaphone(), -36, -32, 1.35, -22) + hearts
-            + standing(chick(eyes="happy", beak=0.6, wings=120, hop=4), 28, 0.85, -8)
-            + standing(crow(eyes="dizzy", wings=150, lean=12), 70, 1.15, -10))
+    megaphone = (shape("M0-2.6L20-11V11L0 2.6Z", linear(*BERRY))
+                 + shape("M20-12a3.6 12 0 0 1 0 24a3.6 12 0 0 1 0-24Z", linear(*GOLD))
+                 + stroke("M4-2.4L16-7.4", "#fff", 1.2, 0.8)
+                 + stroke("M27-9l4-3M28 0h5M27 9l4 3", "#fff", 1.5))
+    shouting = chick(eyes="happy", look=(1, 0), beak=0.9, wings=(110, 70))
+    return standing(shouting, -16, 1.55) + place(megaphone, 0, -23, 1.3, -24)
+
+
+def _admirer():
+    hearts = "".join(place(heart(scale), x, y, turn=x) for x, y, scale in
+                     ((-26, -54, 0.5), (0, -66, 0.62), (27, -55, 0.55)))
+    return standing(chick(eyes="wink", beak=0.6, wings=115, lean=4), 0, 1.5) + hearts
+
+
+def _invitation(actor, colours, sign):
+    return place(actor, y=16) + place(button(104, 42, colours, face=place(sign, -33)), y=38)
 
 
 def pictures():
-    yield Picture("meta/like_panel", 250, 250, stage(250, 250, 114, _crier()))
-    yield two_state_sheet("meta/share_button", 100, 42, BLUE, place(glyph("share", 0.9), -32))
-    yield two_state_sheet("meta/follow_button", 100, 42, PURPLE, place(heart(0.8), -32))
+    yield Picture("meta/invitations", 104, 122, [_invitation(_crier(), BLUE, glyph("share", 0.9)),
+                                                 _invitation(_admirer(), PURPLE, heart(0.8))])

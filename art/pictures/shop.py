@@ -27,7 +27,8 @@ def _pack_picture(rank):
         return pile + amount
     admirer = (chick(eyes="wide", beak=0.7, wings=70, look=(0.8, 0)) if rank == 3
                else crow(look=(1, 0), wings=(0, 80), lean=8))
-    return place(pile, 19 if rank == 3 else 15) + standing(admirer, -38, 0.9, 17) + place(amount, -34)
+    return (place(pile, 19 if rank == 3 else 15) + standing(admirer, -38, 0.9, 17)
+            + place(amount, -34))
 
 
 def _card(rank):
@@ -65,9 +66,9 @@ def _courier(phase):
     load = place(sack(), y=4, scale=0.55, turn=swing * 5 - 6)
     runner = chick(look=(0.9, 0), beak=0.3, wings=145, lean=7, hop=1.5 + 1.5 * abs(swing), hat=load,
                    feet=(2 + 2.5 * swing, 2 - 2.5 * swing))
-    streaks = "".join(stroke(f"M{-24 - 8 * ((phase + i / 3) % 1):.1f} {y}h-8", "#fff", 1.8)
+    streaks = "".join(stroke(f"M{-17 - 8 * ((phase + i / 3) % 1):.1f} {y}h-7", "#fff", 1.8)
                       for i, y in enumerate((2, 12, 22)))
-    return streaks + standing(runner, 4, 1.2, 32)
+    return streaks + standing(runner, 7, 1.2, 32)
 
 
 def _sleep_scene():
@@ -81,12 +82,11 @@ def _sleep_scene():
 
 
 def _lightning_scene():
-    cloud = "".join(oval(*puff, paint, 1, edge) for paint, edge in
-                    ((INK, f'stroke="{INK}" stroke-width="2.4"'), (linear("#b9b4dc", "#7d76ad"), ""))
-                    for puff in ((-14, 1, 9, 6), (14, 1, 9, 6), (-4, -2, 9, 7), (6, -1, 9, 8)))
+    cloud = shape("M-16 7a6.5 6.5 0 0 1 0-13a10 8 0 0 1 16-1a9 7 0 0 1 15 1a6.5 6.5 0 0 1 1 13Z",
+                  linear("#b9b4dc", "#7d76ad"))
     shocked = crow(eyes="dizzy", beak=0.9, wings=125, hop=3, lean=8)
     return (place(glow(28, GOLD[0]), 32, 10) + standing(shocked, 34, 1.3, GROUND)
-            + place(lightning(), 29, -14, 0.95, -8) + place(cloud, 32, -31))
+            + place(lightning(), 29, -14, 0.95, -8) + place(cloud, 32, -29))
 
 
 def _reinforcements_scene():
@@ -119,14 +119,16 @@ def _success_scene():
 def _cancel_scene():
     tear = shape("M0-3Q3 1 2 2.4T-2 2.4Q-3 1 0-3Z", linear(*SKY[:2]))
     thief = crow(eyes="happy", beak=0.8, wings=(135, 110), lean=14, shadow=False)
-    return (standing(chick(eyes="sad", look=(0.7, -0.4), squash=0.05, crest=-25), -32, 1.6, GROUND)
-            + place(tear, -41, 15, 1.1) + place(sack(), 33, 27, 0.6, 12) + place(thief, 38, -15, 1.15)
+    victim = chick(eyes="sad", look=(0.7, -0.4), squash=0.05, crest=-25)
+    return (standing(victim, -32, 1.6, GROUND) + place(tear, -41, 15, 1.1)
+            + place(sack(), 33, 27, 0.6, 12) + place(thief, 38, -15, 1.15)
             + stroke("M2-6l-8 4M6 4l-8 4", "#fff", 1.6))
 
 
 def _purse():
     return (box(92, 22, 11, f'fill="{linear("#3f3862", "#5f5694")}" {OUTLINE}')
-            + place(coin(1.2), -37) + place(round_button(30, GREEN, face=glyph("plus", 0.7)), 37, 1))
+            + place(coin(1.2), -37)
+            + place(round_button(30, GREEN, face=glyph("plus", 0.7)), 37, 1))
 
 
 def _no_lives():
@@ -150,7 +152,7 @@ def pictures():
     yield Picture("meta/pack_button", 120, 94, [place(button(78, 32, GREEN, state), y=31)
                                                 for state in ("normal", "pressed")])
     yield Picture("meta/offer_panel", 240, 230, _offer())
-    yield Picture("meta/courier", 84, 76, [_courier(i / 4) for i in range(4)])
+    yield Picture("meta/courier", 68, 76, [_courier(i / 4) for i in range(4)])
     yield Picture("meta/shop_scenes", 140, 84, [
         _for_sale("sleep", _sleep_scene()), _for_sale("lightning", _lightning_scene()),
         _for_sale("reinforcements", _reinforcements_scene()), _for_sale("life", _lives_scene()),

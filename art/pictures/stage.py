@@ -18,7 +18,7 @@ def _cloud(x, y, scale):
 def _bush(x, y, scale):
     paint = radial("#9fe06a", "#4fa843", "#2f7f3c")
     balls = ((-10, -6, 9, 8), (10, -5, 8, 7), (0, -10, 10, 11))
-    berries = "".join(oval(bx, by, 1.3, 1.3, "#ff7d96") for bx, by in ((-3, -14), (4, -8), (-11, -7)))
+    berries = "".join(oval(*at, 1.3, 1.3, "#ff7d96") for at in ((-3, -14), (4, -8), (-11, -7)))
     return place("".join(oval(*ball, paint) for ball in balls) + berries, x, y, scale)
 
 

@@ -66,7 +66,8 @@ def sack(colours=WOOD):
     """A bulging purse, 44 wide and 48 high, with coins showing at its mouth."""
     cloth = radial(*colours)
     return (_shadow(46)
-            + f'<path d="M-9-32Q-17-37-16-42Q0-48 16-42Q17-37 9-32Z" fill="{colours[2]}" {OUTLINE}/>'
+            + f'<path d="M-9-32Q-17-37-16-42Q0-48 16-42Q17-37 9-32Z" fill="{colours[2]}" '
+              f'{OUTLINE}/>'
             + place(heap(30, 11), 0, -37, 0.9)
             + f'<path d="M-9-31Q-16-35-17-42Q-12-37-7-39Q0-35 6-39Q12-37 17-42Q16-35 9-31Z" '
               f'fill="{cloth}" {OUTLINE}/>'
@@ -160,7 +161,8 @@ def _coffer_full():
 
 def _hoard():
     return (_shadow(104) + place(heap(100, 34), 0, -2) + place(sack(BERRY), -34, -3, 0.8)
-            + place(open_chest(PLUM), 5, -5, 0.9) + place(stack(7), 41, 2) + place(heap(44, 11), -14, 4)
+            + place(open_chest(PLUM), 5, -5, 0.9) + place(stack(7), 41, 2)
+            + place(heap(44, 11), -14, 4)
             + place(gem(BERRY), 27, -1, 1.1, 12) + sparkle(-4, -50, 6) + sparkle(30, -41, 4)
             + sparkle(-44, -38, 4))
 

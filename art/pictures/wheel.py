@@ -94,7 +94,8 @@ def _pointer():
 
 
 def _padlock():
-    return (stroke("M-6 0V-6a6 6 0 0 1 12 0V0", INK, 5.6) + stroke("M-6 0V-6a6 6 0 0 1 12 0V0", "#fff", 3)
+    shackle = "M-6 0V-6a6 6 0 0 1 12 0V0"
+    return (stroke(shackle, INK, 5.6) + stroke(shackle, "#fff", 3)
             + box(22, 16, 4, f'fill="{linear(*GOLD)}" {OUTLINE}', y=5) + stroke("M0 3V7", INK, 3))
 
 
