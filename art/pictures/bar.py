@@ -1,0 +1,87 @@
+"""The bar beside the board: its post, counters, goal icons, bonus buttons and pop-out tray."""
+from . import icons
+from .birds import FROZEN, chick, crow
+from .kit import CREAM, CROW, GOLD, INK, OUTLINE, Picture, blur, linear, place, radial
+from .scenery import filled
+from .widgets import (AMBER, BLUE, GREEN, GREY, PURPLE, RED, STATES, box, crossed_out, daisy, glyph,
+                      leaf, oval, paper, pill_sheet, round_button, round_sheet, shape,
+                      stroke, timber, well)
+
+
+def post():
+    """66 by 320, drawn from its top-left corner; the game fixes where the goal icons lie."""
+    wood = (box(70, 330, 0, f'fill="{INK}" opacity=".4" filter="{blur(1.6)}"', 26, 160)
+            + place(timber(80, 344, 4), 18.5, 160))
+    vine = "M58 138Q53 152 58 168T58 200T58 232T58 264T57 300"
+    ivy = stroke(vine, INK, 2.8) + stroke(vine, GREEN[1], 1.3) + "".join(
+        leaf(57.5, y, -52 if index % 2 else -116, 0.48)
+        for index, y in enumerate(range(146, 300, 19)))
+    card = (place(paper(52, 125, 7), 28, 66)
+            + "".join(well(22.6, 24.6, x, y, 6) for x in (15.4, 39.6) for y in (85, 112))
+            + place(chick(shadow=False), 13, 50.5, 0.38))
+    posy = leaf(48, 310, -96, 0.8) + leaf(48, 311, -40, 0.75) + daisy(48, 309, 0.85)
+    return place(wood + ivy + card + posy, -33, -160)
+
+
+def star_counter(taken):
+    empty = icons.star(("#ecd6a8", "#e6cb98", "#dcbc84"), "#c9a468")
+    return "".join(place(icons.star() if index < taken else empty, (index - 1) * 16, 0, 0.54)
+                   for index in range(3))
+
+
+def share_bar(colours):
+    return (box(44.6, 8.4, 4.2, f'fill="{linear(*colours)}" stroke="{INK}" stroke-width="1"')
+            + stroke("M-18-2H18", "#fff", 1, 0.4))
+
+
+def goal_icons():
+    """In the order of the target types."""
+    pie = (oval(0, 0, 13, 13, radial(*CROW), 1, OUTLINE)
+           + shape("M0 0V-13A13 13 0 1 1-11.3 6.5Z", radial(*GOLD))
+           + place(chick(shadow=False), 2, 2, 0.55))
+    medal = (shape("M-9-14H-1L2-4H-3Z", RED[1]) + shape("M9-14H1L-2-4H3Z", BLUE[1])
+             + oval(0, 4, 10, 10, radial(*GOLD), 1, OUTLINE)
+             + stroke("M-5.5 2L-3.6 .4V8", "#a8580f", 1.7)
+             + oval(3, 4.2, 2.6, 3.8, "none", 1, 'stroke="#a8580f" stroke-width="1.7"'))
+    finish = icons.inked("M-8 13V-12", "#dfa463", 2) + shape("M-7-12H12V2H-7Z", "#fff") + "".join(
+        filled(f"M{-7 + column * 4.75} {-12 + row * 4.67}h4.75v4.67h-4.75Z", INK)
+        for column in range(4) for row in range(3) if (column + row) % 2)
+    king = place(crow(shadow=False, hat=place(icons.crown(), y=-4, scale=0.75)), y=3, scale=0.72)
+    frozen = place(chick(FROZEN, eyes="closed", shadow=False), y=1.5, scale=0.76)
+    return [place(icon, scale=0.76)
+            for icon in (pie, medal, icons.clover(), king, finish, frozen, icons.star())]
+
+
+def bonus_sheet(name, colours, icon):
+    """Lying on its left side; the badge takes the stock."""
+    def frame(state):
+        badge = oval(14, 12, 7.6, 7.6, radial(*(GREY if state == "disabled" else RED)), 1, OUTLINE)
+        return place(round_button(48, colours, state, place(icon, scale=0.95)) + badge, turn=-90)
+
+    return Picture(f"bar/{name}", 48, 48, [frame(state) for state in STATES])
+
+
+def switch_sheet(name):
+    """The game shows the first frame for on and the third for off."""
+    face = glyph(name)
+    return Picture(f"bar/{name}", 40, 40, [round_button(40, BLUE, "normal", face),
+                                           round_button(40, BLUE, "pressed", face),
+                                           round_button(40, GREY, "normal", face + crossed_out())])
+
+
+def pictures():
+    yield Picture("bar/post", 66, 320, post())
+    yield Picture("bar/stars", 52, 20, [star_counter(taken) for taken in range(4)])
+    yield Picture("bar/share", 46, 10, [share_bar(("#fffbd6", *GOLD[:2])), share_bar(CROW)],
+                  columns=1)
+    yield Picture("bar/goals", 24, 24, goal_icons())
+    yield bonus_sheet("sleep", PURPLE, icons.sleep())
+    yield bonus_sheet("lightning", BLUE, icons.lightning())
+    yield bonus_sheet("plus_one", GREEN, icons.plus())
+    yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
+                  + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
+    yield round_sheet("bar/menu", 36, AMBER, glyph("gear", 0.95))
+    yield Picture("bar/tray", 212, 58, timber(208, 54, 22) + place(paper(198, 44, 18), y=-0.5))
+    yield switch_sheet("music")
+    yield switch_sheet("sound")
+    yield pill_sheet("bar/leave", 108, 40, RED, place(glyph("map", 0.85), -34))
