@@ -77,7 +77,7 @@ def pictures():
     yield Picture("bar/goals", 24, 24, goal_icons())
     yield bonus_sheet("sleep", PURPLE, icons.sleep())
     yield bonus_sheet("lightning", BLUE, icons.lightning())
-    yield bonus_sheet("plus_one", GREEN, icons.plus())
+    yield bonus_sheet("plus_one", AMBER, place(icons.plus(), scale=(-1.1, 1.1)))
     yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
                   + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
     yield round_sheet("bar/menu", 36, AMBER, glyph("gear", 0.95))

@@ -92,10 +92,12 @@ def second_chance_panel():
 
 
 def broken_heart():
-    crack = "L-2-3L2 1L-1.5 5L0 12"
-    return "".join(place(inside(filled(f"M0-14V-7{crack}H{side * 16}V-14Z", INK), heart())
-                         + stroke(f"M0-6.5{crack[:-5]}L0 11", INK, 1.1), side * 1.8, 0, 1, side * 10)
-                   for side in (-1, 1))
+    crack = "M0-6.5L-2-3L2 1L-1.5 5L0 11"
+
+    def half(side):
+        return inside(filled(f"{crack}V14H{side * 16}V-14H0Z", INK), heart()) + stroke(crack, INK)
+
+    return "".join(place(half(side), side * 1.8, turn=side * 10) for side in (-1, 1))
 
 
 def lost_panel():
@@ -106,7 +108,8 @@ def lost_panel():
     cast = (oval(0, 66, 50, 9, "#8fd0ee", 0.9, 'stroke="#d6f3ff"')
             + place(crowned_crow(eyes="happy", beak=1, wings=60, lean=8), 72, 22, 1.35)
             + place(crow(look=(0.8, 0.3), beak=0.5, wings=(10, 80)), -74, 24, 1.15)
-            + close_up(chick(eyes="sad", look=(0, 0.5), squash=0.07, crest=28, wings=-8), 0, 30, 2.3)
+            + close_up(chick(eyes="sad", look=(0, 0.5), squash=0.07, crest=28, wings=-8),
+                       0, 30, 2.3)
             + place(tear, -18, 38, 1.3))
     storm = ("#a9a6cf", "#7773a8")
     scene = (meadow(28, ("#5f66a8", "#b9c6e6"), ("#9ccf7c", "#6fae62", "#4a8a58"), clouds=False)

@@ -13,6 +13,7 @@ from .widgets import (AMBER, BLUE, GREEN, box, button, daisy, glyph, inside, lea
 # The scene is drawn from its top-left corner: the chicks' sunny bank on the left, the crows'
 # gloomy one on the right, and the board they quarrel over in the pond between them.
 WIDTH, HEIGHT = 570, 320
+DEEP = "#1f6fb8"  # shadows on the water
 GLOOM = ("#9a7fd6", "#6549a8", "#3d2c74")
 
 
@@ -60,7 +61,7 @@ def _lily(x, y, scale, flower=False):
     pad = filled("M0 0L11-4A13 6 0 1 0 13 1Z", radial(*GRASS), LEAF_EDGE)
     petals = "".join(place(filled("M0 0Q-4-5 0-10Q4-5 0 0Z", linear("#fff", "#ff8fb8"), "#b8447a"),
                            -2, 0, 0.8, turn) for turn in (-70, 70, -35, 35, 0))
-    return place(oval(0, 2, 15, 6.5, "#1f6fb8", 0.3) + pad + (petals if flower else ""), x, y, scale)
+    return place(oval(0, 2, 15, 6.5, DEEP, 0.3) + pad + (petals if flower else ""), x, y, scale)
 
 
 def _pond():
@@ -83,7 +84,7 @@ def _board():
         return "M" + "L".join("%.1f %.1f" % corner(*at) for at in corners) + "Z"
 
     whole = outline((0, 0), (5, 0), (5, 3), (0, 3))
-    body = place(stroke(whole, "#1f6fb8", 12, 0.3), 2, 7) + place(stroke(whole, "#fff", 7, 0.6), y=6)
+    body = place(stroke(whole, DEEP, 12, 0.3), 2, 7) + place(stroke(whole, "#fff", 7, 0.6), y=6)
     body += "".join(place(stroke(whole, colour, width), y=drop) for colour, width, drop in (
         (INK, 5.4, 5), (INK, 5.4, 0), (WOOD[2], 3.6, 5), (WOOD[1], 3.6, 2.5), (GRASS[2], 3.6, 0)))
     for row in range(3):
@@ -141,7 +142,8 @@ def _crows_tree():
               + oval(556.5, 195, 2, 1.5, "#ffe98a"))
     leaves = "".join(bush(x, y, size, GLOOM, INK) for x, y, size in (
         (492, 22, 1.3), (566, 30, 2), (528, 44, 1.4), (574, 74, 1.2)))
-    return (shape(trunk, linear("#9a76a8", "#5a4278", "#3d2c5e", x2=1, y2=0)) + bark + hollow + leaves
+    wood = linear("#9a76a8", "#5a4278", "#3d2c5e", x2=1, y2=0)
+    return (shape(trunk, wood) + bark + hollow + leaves
             + place(crow(look=(-0.9, 0.4), wings=(80, 20), beak=0.8, shadow=False), 474, 138, 1.35)
             + place(crow(eyes="closed", squash=0.06, shadow=False), 514, 142, 1)
             + place(crow(look=(-0.8, 0.7), lean=-10, shadow=False), 496, 69, 1.05))
@@ -202,9 +204,10 @@ def _flags():
     red, blue, yellow = "#e5303f", "#2450b0", "#ffd21f"
     saltire, cross = "M-24-24L24 24M24-24L-24 24", "M-24 0H24M0-24V24"
     gold_star = filled(spikes(5, 1, 0.4), yellow)
-    small_stars = "".join(place(gold_star, polar(13, turn)[0] - 8, polar(13, turn)[1] - 4, 2.4, turn)
+    small_stars = "".join(place(gold_star, *polar(13, turn), 2.4, turn)
                           for turn in (45, 78, 111, 144))
-    arms = (filled("M-12-4H-4V2A4 4 0 0 1-12 2Z", red, "#a8680f") + box(7, 2.4, 1, 'fill="#c98a12"', -8, -6)
+    arms = (filled("M-12-4H-4V2A4 4 0 0 1-12 2Z", red, "#a8680f")
+            + box(7, 2.4, 1, 'fill="#c98a12"', -8, -6)
             + filled("M-8-4H-4V0H-8ZM-12 0H-8V5.6L-11.6 3Z", "#fff5dc"))
     return (_stripes([blue]) + stroke(saltire, "#fff", 8) + stroke(saltire, red, 2.8)
             + stroke(cross, "#fff", 13) + stroke(cross, red, 7.5),
@@ -214,7 +217,7 @@ def _flags():
             _stripes([blue, "#fff", red], True),
             _stripes(["#fff", "#2a62d4", red]),
             _stripes(["#fff"]) + oval(0, 0, 11, 11, red),
-            _stripes([red]) + place(gold_star, -8, -4, 7) + small_stars)
+            _stripes([red]) + place(place(gold_star, scale=7) + small_stars, -8, -4))
 
 
 def flag_badge(flag):

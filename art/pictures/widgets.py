@@ -6,7 +6,7 @@ Everything is drawn around (0, 0). A dialog with a look of its own composes a te
 Ready-made in textures/ui/ (button sheets hold normal, highlighted, pressed, disabled in a row):
 
     panel.png     260 x 240, ribbon caption at (130, 213), paper from (24, 24) to (236, 190)
-    pill_green.png, pill_blue.png, pill_gold.png, pill_red.png     124 x 44, caption at (62, 24)
+    pill_green.png, pill_blue.png    124 x 44, caption at (62, 24)
     close.png     36 x 36          shadow.png    32 x 20          light.png    96 x 96
 
 In a screen file (children of a sprite count from its bottom-left corner, y up; `ZSort` of the root
@@ -36,6 +36,8 @@ orders the dialog among the screens, a negative one puts a child behind the pane
 import math
 import random
 
+from . import icons
+from .icons import shape, stroke
 from .kit import (BERRY, GOLD, INK, OUTLINE, PAPER, PLUM, WOOD, Picture, blur, clip, define,
                   linear, place, radial)
 
@@ -57,15 +59,6 @@ def box(w, h, r, attributes="", x=0, y=0):
             f'rx="{r:.2f}" {attributes}/>')
 
 
-def stroke(path, colour, width, opacity=1):
-    return (f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" '
-            f'opacity="{opacity}" {ROUND}/>')
-
-
-def shape(path, fill):
-    return f'<path d="{path}" fill="{fill}" {OUTLINE}/>'
-
-
 def oval(x, y, rx, ry, fill, opacity=1, attributes=""):
     return (f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{rx:.2f}" ry="{ry:.2f}" fill="{fill}" '
             f'opacity="{opacity}" {attributes}/>')
@@ -82,8 +75,7 @@ def greyed(body):
 
 
 def sparkle(x, y, size, colour="#fff"):
-    return place(f'<path d="M0-1Q.14-.14 1 0Q.14.14 0 1Q-.14.14-1 0Q-.14-.14 0-1Z" '
-                 f'fill="{colour}"/>', x, y, size)
+    return place(icons.sparkle(size, colour), x, y)
 
 
 def leaf(x, y, turn, scale=1):
@@ -317,7 +309,7 @@ def rays(radius, colour="#fff3b0", count=12, strength=0.75):
 
 def pictures():
     yield Picture("ui/panel", 260, 240, panel(260, 240))
-    for name, colours in (("green", GREEN), ("blue", BLUE), ("gold", AMBER), ("red", RED)):
+    for name, colours in (("green", GREEN), ("blue", BLUE)):
         yield pill_sheet(f"ui/pill_{name}", 124, 44, colours)
     yield round_sheet("ui/close", 36, RED, glyph("close", 0.95))
     dusk = radial((0, "#1d1438", 0.55), (1, "#140d2b", 0.8), cx=0.5, cy=0.5, r=0.65)
