@@ -31,7 +31,8 @@ def ribbon(half, colours):
 
 
 def bonus_banner(name):
-    medal = (around(14, 22, shape(circle_path(3.6), GOLD[1])) + shape(circle_path(22), linear(*GOLD))
+    medal = (around(14, 22, shape(circle_path(3.6), GOLD[1]))
+             + shape(circle_path(22), linear(*GOLD))
              + disc(0, 0, 19, radial("#fff", BONUS_TINTS[name])) + shape(circle_path(19), "none")
              + place(icons.BONUSES[name](), scale=1.28))
     return ribbon(90, BONUS_RIBBONS[name]) + place(medal, -70) + place(sparkle(5), 84, -16)
@@ -51,13 +52,13 @@ def praise(colours, stars):
 
 
 def level_completed():
-    fans = "".join(place(chick(eyes="happy", beak=1, wings=130, shadow=False), x, -12, 1.05, x / 7)
-                   for x in (-72, 72))
-    stars = "".join(place(icons.star(), x, y, size, x / 2)
-                    for x, y, size in ((-31, -14, 1.05), (31, -14, 1.05), (0, -19, 1.45)))
+    fan = chick(eyes="happy", beak=1, wings=130, shadow=False)
+    fans = "".join(place(fan, x, y, size, x / 8)
+                   for x, y, size in ((-84, -7, 0.8), (84, -7, 0.8), (-47, -10, 1), (47, -10, 1),
+                                      (0, -12, 1.22)))
     glints = "".join(place(sparkle(size, GOLD[0]), x, y)
-                     for x, y, size in ((-102, -14, 6), (104, -18, 5), (-46, -32, 4), (47, -31, 5)))
-    return fans + stars + place(ribbon(114, RED), y=16) + glints
+                     for x, y, size in ((-108, -14, 6), (108, -18, 5), (-70, -30, 4), (28, -33, 5)))
+    return fans + place(ribbon(114, RED), y=16) + glints
 
 
 def light():

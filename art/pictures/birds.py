@@ -118,7 +118,8 @@ def _crow_eye(pose, side):
     kind, out = _eye_kind(pose, side), 1 if side else -1
     if kind in ("closed", "happy", "dizzy"):
         return _shut_eye(kind, "#ffe98a")
-    inner, outer = {"sad": (-3.6, -0.6), "wide": (-5, -5), "angry": (0.8, -4)}.get(kind, (-0.6, -3.6))
+    lids = {"sad": (-3.6, -0.6), "wide": (-5, -5), "angry": (0.8, -4)}
+    inner, outer = lids.get(kind, (-0.6, -3.6))
     inner, outer = (lid + (3 - lid) * pose.blink for lid in (inner, outer))
     lid = f"M{-4.6 * out} {inner:.2f}L{4.6 * out} {outer:.2f}"
     opening = clip(f'<path d="{lid}V6H{-4.6 * out}z"/>')
@@ -137,9 +138,10 @@ def _beak(pose, coat, width, length):
         jaw = (f'<path d="M{-width * .8} 1Q{-width * .7} {3 + drop:.2f} 0 {3.6 + drop:.2f}'
                f'Q{width * .7} {3 + drop:.2f} {width * .8} 1z" fill="#8c1f3f" stroke-width=".9"/>'
                f'<ellipse cy="{2 + drop:.2f}" rx="1.4" ry="1" fill="#ff7d96" stroke="none"/>')
-    return (f'{jaw}<path d="M{-width} .6Q0 {-width * .85:.2f} {width} .6Q{width * .5} {tip * .6:.2f} '
-            f'0 {tip:.2f}Q{-width * .5} {tip * .6:.2f} {-width} .6z" fill="{linear(*coat.bill)}" '
-            f'stroke-width=".95"/>' + _line(f"M{-width * .5} .3Q-.8-.5 .2-.4", 0.7, "#fff3c9"))
+    return (f'{jaw}<path d="M{-width} .6Q0 {-width * .85:.2f} {width} .6'
+            f'Q{width * .5} {tip * .6:.2f} 0 {tip:.2f}Q{-width * .5} {tip * .6:.2f} {-width} .6z" '
+            f'fill="{linear(*coat.bill)}" stroke-width=".95"/>'
+            + _line(f"M{-width * .5} .3Q-.8-.5 .2-.4", 0.7, "#fff3c9"))
 
 
 def _face(pose, eye, rest):

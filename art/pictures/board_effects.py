@@ -11,31 +11,38 @@ from .motion import arch, cloud, cycle, once, ring, scatter, span, twinkles, wav
 from .tiles import square
 
 OVERLAY = (48, 48)
+PLAYER, COMPUTER = (*GOLD, "#ff7f14"), (*BERRY, "#a81545")
 LINE_PIXELS = 64
 LINE_WIDTH = 16  # the board draws this many units of a line's texture, from its top
 
 
 def mover_mark(colours, t):
-    """Drawn over a bird: an arrow above it, and the front of a ring round its feet."""
-    arrow = (shape("M-3-5.5H3V-1.5H6.5L0 5L-6.5-1.5H-3z", linear(*colours))
-             + stroke("M-1.6-4.2V-.5", width=0.9))
-    return (inked("M-15.5 10.5C-21 21 21 21 15.5 10.5", colours[1], 1.5 + 0.4 * wave(t))
-            + place(arrow, y=-16 - 1.5 * wave(t), scale=(1.1 - 0.06 * wave(t), 1.05)))
+    """Drawn over a bird: a halo round it, an arrow above it, the front of a ring at its feet."""
+    halo = radial((0.7, colours[0], 0), (0.84, colours[0], 0.95), (1, colours[1], 0),
+                  cx=0.5, cy=0.5, r=0.5)
+    arrow = (shape("M-3-5H3V-1.5H7L0 5.5L-7-1.5H-3z", linear(colours[1], colours[3]))
+             + stroke("M-1.6-3.7V-.5", width=0.9))
+    return (disc(0, 1, 19.8, halo, 0.8 + 0.2 * wave(t))
+            + inked("M-15.5 10.5C-21 21 21 21 15.5 10.5", colours[1], 1.7 + 0.4 * wave(t))
+            + place(arrow, y=-15.5 - 1.4 * wave(t), scale=(1.15 - 0.06 * wave(t), 1.08)))
 
 
 def selection(t):
-    rays = f'<path d="{spikes(12, 23, 16)}" fill="#fff" stroke="{GOLD[2]}" stroke-width="1"/>'
-    return square(19, 5, GOLD[1]) + place(rays, turn=30 * t) + glow(20, GOLD[1])
+    rays = f'<path d="{spikes(12, 22, 16.5)}" fill="{GOLD[0]}" stroke="#fff" stroke-width=".8"/>'
+    return square(19, 5, PLAYER[3]) + place(rays, turn=30 * t) + glow(21, PLAYER[3])
 
 
 def target(colours, middle, t):
-    """The whole tile lights up, so that it shows round a star, a bonus or an egg."""
-    pad = (square(18.3, 5.5, radial("#fff", *colours[:2], cx=0.5, cy=0.5, r=0.62),
-                  f'stroke="{INK}" stroke-width="1.2"')
-           + square(16.7, 4.2, "none", 'stroke="#fff" stroke-width="1.4"'))
-    pointer = shape("M-3.2-2.2H3.2L0 2.6z", colours[2], 'stroke-width=".7"')
-    return (pad + ring(8 + 7 * t, colours[2], 1.6, 1 - t) + around(4, 16.6 + 1.6 * wave(t), pointer, 45)
-            + place(middle, scale=1 + 0.08 * wave(t)))
+    """A frame that shows round a star, a bonus or an egg, and lets clover show through."""
+    def frame(colour, width):
+        return square(17, 4.5, "none", f'stroke="{colour}" stroke-width="{width}"')
+
+    light = radial((0, "#fff", 0.85), (0.6, colours[0], 0.55), (1, colours[0], 0.35),
+                   cx=0.5, cy=0.5, r=0.6)
+    pointer = shape("M-3.2-2.2H3.2L0 2.6z", colours[3], 'stroke-width=".7"')
+    return (square(17, 4.5, light) + frame(INK, 4.6) + frame(colours[1], 3) + frame("#fff", 0.8)
+            + ring(8 + 7 * t, "#fff", 2, 1 - t) + around(4, 15.5 + 1.6 * wave(t), pointer, 45)
+            + place(middle, scale=1.12 + 0.1 * wave(t)))
 
 
 def footprints(colour):
@@ -48,7 +55,7 @@ def option_line(name, colours):
     band = f"M{-size} 0H{size}"
     arrows = "".join(place(stroke("M-1.8-2.8L1.6 0L-1.8 2.8", width=1.8), x * size / 4)
                      for x in (-1, 1))
-    drawing = stroke(band, colours[1], 15, 0.35) + inked(band, colours[2], 9) + arrows
+    drawing = stroke(band, colours[1], 15, 0.35) + inked(band, colours[3], 9) + arrows
     return Picture(f"board/{name}", size, size, place(drawing, y=(LINE_WIDTH - size) / 2),
                    pixels=(LINE_PIXELS, LINE_PIXELS))
 
@@ -72,12 +79,13 @@ def zap(t):
         return ""
     chance, bolts = random.Random(round(t * 100)), ""
     for i in range(5):
-        points = (polar(r, i * 72 + t * 400 + chance.uniform(-17, 17)) for r in (7, 11, 15, 18, 21.5))
+        angle = i * 72 + t * 400
+        points = (polar(r, angle + chance.uniform(-17, 17)) for r in (7, 11, 15, 18, 21.5))
         path = "M" + "L".join("%.1f %.1f" % point for point in points)
         bolts += stroke(path, "#2f7fff", 3.2, 0.85) + stroke(path, "#fffbb0", 1.4)
     flicker = 0.75 if round(t * 8) % 2 == 0 else 0.3
-    return glow(22, "#d6f8ff", flicker) + ring(8 + 14 * span(t, 0, 0.4), "#fff", 2,
-                                              1 - span(t, 0, 0.4)) + bolts
+    shock = span(t, 0, 0.4)
+    return glow(22, "#d6f8ff", flicker) + ring(8 + 14 * shock, "#fff", 2, 1 - shock) + bolts
 
 
 def sleep_dust(t):
@@ -85,7 +93,8 @@ def sleep_dust(t):
 
 
 def stone_dust(t):
-    return cloud(t, "#f3e6cf", "#bfa583", 18, 5) + scatter(t, place(icons.stone(), scale=0.2), 6, 14, 21)
+    chip = place(icons.stone(), scale=0.2)
+    return cloud(t, "#f3e6cf", "#bfa583", 18, 5) + scatter(t, chip, 6, 14, 21)
 
 
 def parachute(tapped):
@@ -105,7 +114,7 @@ def parachute(tapped):
 
 
 def pictures():
-    for name, colours, prints in (("chick", GOLD, "#ff8f1f"), ("crow", BERRY, "#4a3f78")):
+    for name, colours, prints in (("chick", PLAYER, "#ff8f1f"), ("crow", COMPUTER, "#4a3f78")):
         yield cycle(f"{name}_mark", (40, 48), 8, partial(mover_mark, colours))
         yield cycle(f"{name}_target", CELL, 8, partial(target, colours, footprints(prints)))
         yield option_line(f"{name}_line", colours)

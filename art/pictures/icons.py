@@ -4,7 +4,7 @@
 """
 import math
 
-from .birds import chick, crow
+from .birds import chick
 from .kit import (BERRY, CREAM, CROW, GOLD, GRASS, INK, OUTLINE, PLUM, SKY, clip, linear, place,
                   radial)
 
@@ -32,7 +32,8 @@ def disc(x, y, radius, fill, opacity=1):
 
 
 def circle_path(radius):
-    return f"M{-radius} 0a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0z"
+    half = f"a{radius} {radius} 0 1 0"
+    return f"M{-radius} 0{half} {2 * radius} 0{half} {-2 * radius} 0z"
 
 
 def glow(radius, colour, opacity=1):
@@ -73,8 +74,8 @@ def crown():
     return (shape("M-9.5 7L-12-6L-5.5-.5L0-9.5L5.5-.5L12-6L9.5 7z", linear(*GOLD)) + points
             + shape("M-10 5Q0 2.5 10 5V9Q0 6.5-10 9z", linear(GOLD[1], "#e07f14"))
             + shape("M0-3.2L2.4 0L0 3L-2.4 0z", radial(*BERRY), 'stroke-width=".7"')
-            + disc(-6, 6.2, 1, SKY[0]) + disc(6, 6.2, 1, SKY[0]) + stroke("M-9.6-1.5L-8.8 2.5",
-                                                                         width=1))
+            + disc(-6, 6.2, 1, SKY[0]) + disc(6, 6.2, 1, SKY[0])
+            + stroke("M-9.6-1.5L-8.8 2.5", width=1))
 
 
 EGG = "M0-13C6.5-13 10.5-2.5 10.5 3.5S6 13 0 13S-10.5 9.5-10.5 3.5S-6.5-13 0-13z"
@@ -135,9 +136,9 @@ def sleep():
 
 def reverse():
     """A cream and a dark arrow that chase each other."""
-    arrow = "M-12.5-1A12.6 12.6 0 0 1 7-10.3L9.8-13L12.5-1.2L.5-3.2L3.2-6A7 7 0 0 0-6.7-1z"
-    return (shape(arrow, linear(*CREAM)) + place(shape(arrow, linear("#3f3862", "#8f7fe0")), turn=180)
-            + stroke("M-9.6-5Q-7-9.5-2-10.2", width=1))
+    arrow = "M-12-2.5A12.3 12.3 0 0 1 6.6-10.3L9.2-13L12-2.2L1-3.8L3.4-6.6A7.4 7.4 0 0 0-7-2.5z"
+    return (shape(arrow, linear(*CREAM)) + place(shape(arrow, linear(*CROW[1::-1])), turn=180)
+            + stroke("M-9.2-5.4Q-7-9.5-2-10.2", width=1))
 
 
 def mix():
@@ -168,7 +169,7 @@ def plus():
 
 
 def minus():
-    return _signed(crow(eyes="wide", shadow=False), BERRY, "M-3.5 0h7")
+    return _signed(chick(eyes="sad", shadow=False), BERRY, "M-3.5 0h7")
 
 
 BONUSES = {"bomb": bomb, "ball": ball, "sleep": sleep, "reverse": reverse, "mix": mix,

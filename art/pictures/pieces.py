@@ -9,7 +9,7 @@ from typing import Callable
 from . import icons
 from .birds import CHICK, DARK, GROUND, Plumage, chick, crow, ground_shadow
 from .icons import disc, glow, shape, spikes, stroke
-from .kit import clip, place, radial
+from .kit import INK, clip, place, radial
 from .motion import arch, cloud, cycle, keys, once, scatter, span, twinkles, wave
 
 NARROW, WIDE, TALL = (40, 48), (48, 48), (48, 56)
@@ -79,17 +79,17 @@ def turn(old, new, t):
     if t == 0:
         return old(eyes="wide", beak=0.4, wings=25)
     lift = arch(t, 0.1, 0.8)
-    pose = dict(hop=6 * lift, shadow=False, wings=100 * lift,
+    pose = dict(hop=6 * lift, shadow=False, wings=110 * lift,
                 squash=keys(t, 0, 0.14, -0.08, -0.06, -0.04, 0, 0.14, 0))
     if t < 0.45:
         bird = old(eyes="wide", beak=0.8, **pose)
     else:
         proud = "happy" if new is CHICKS else "angry"
         bird = new(eyes=proud if t < 0.95 else "open", beak=lift, **pose)
-    width = max(0.25, 1 - arch(t, 0.15, 0.75) ** 2)
+    width = 1 - 0.62 * arch(t, 0.15, 0.75) ** 3
     flash = glow(22, "#fff3a8" if new is CHICKS else "#a06bff", lift)
-    return (ground_shadow(12.4 - 3 * lift) + flash + place(bird, scale=(width, 1))
-            + old.feathers(span(t, 0.25, 1)) + twinkles(span(t, 0.35, 1), 5))
+    return (ground_shadow(12.4 - 3 * lift) + flash + old.feathers(span(t, 0.25, 1))
+            + place(bird, scale=(width, 1)) + twinkles(span(t, 0.35, 1), 5))
 
 
 def doze(side, t):
@@ -104,7 +104,7 @@ def doze(side, t):
 
 def cheer(side, t):
     lift = arch(t, 0, 0.8)
-    return side(eyes="happy", beak=0.5 + 0.5 * lift, hop=6.5 * lift, wings=45 + 95 * lift,
+    return side(eyes="happy", beak=0.5 + 0.5 * lift, hop=6.5 * lift, wings=25 + 115 * lift,
                 squash=0.13 * arch(t, 0.75, 1.05) - 0.05 * lift, crest=14 * wave(t),
                 feet=(1.5 * lift, 1.5 * lift))
 
@@ -134,7 +134,8 @@ def die(side, t):
     bird = side(coat=SOOT, eyes="wide", beak=0.5, wings=70 + 50 * wave(t, 3), shadow=False)
     return (place(crater(), scale=0.4 + 0.6 * span(t, 0.15, 0.4))
             + (place(bird, scale=1 - fall, turn=160 * fall) if fall < 1 else "")
-            + side.feathers(span(t, 0.15, 0.9)) + cloud(span(t, 0.7, 1), "#cfc8d8", "#8d849e", 9, 5))
+            + side.feathers(span(t, 0.15, 0.9))
+            + cloud(span(t, 0.7, 1), "#cfc8d8", "#8d849e", 9, 5))
 
 
 def fly_off(side, t):
@@ -145,8 +146,8 @@ def fly_off(side, t):
                 wings=80 - 60 * wave(t + 1 / 18, 4.5), squash=0.16 * arch(t, 0, 0.25) - 0.08 * rise)
     return (ground_shadow(12.4, opacity=1 - rise)
             + place(cloud(rise, "#fff", "#d9dcf0", 13, 5), y=12, scale=(1, 0.5))
-            + place(bird, 4 * rise, -31 * rise, 1 - 0.5 * rise, 12 * rise, 1 - span(t, 0.7, 1.02))
-            + side.feathers(rise))
+            + side.feathers(rise)
+            + place(bird, 4 * rise, -31 * rise, 1 - 0.5 * rise, 12 * rise, 1 - span(t, 0.7, 1.02)))
 
 
 def hatch(side, t):
@@ -155,11 +156,11 @@ def hatch(side, t):
         return ""
     egg, seam = icons.egg(side is CROWS), "M-12 0L-7-3L-3 1L1-3L5 1L8-2L12 0"
     if t < 0.55:
-        crack = stroke(seam, "#ffd84a", 1.2) if t > 0.35 else ""
+        crack = stroke(seam, "#ffd84a" if side is CROWS else INK, 1.2) if t > 0.35 else ""
         inside = clip(f'<path d="{icons.EGG}"/>')
         egg = place(f'{egg}<g clip-path="{inside}">{crack}</g>', y=-13)
-        return ground_shadow(10) + place(egg, y=GROUND, scale=keys(span(t, 0, 0.25), 0.2, 1.2, 1.05),
-                                         turn=16 * wave(t, 5) * span(t, 0.1, 0.3))
+        size, tilt = keys(span(t, 0, 0.25), 0.2, 1.2, 1.05), 16 * wave(t, 5) * span(t, 0.1, 0.3)
+        return ground_shadow(10) + place(egg, 0, GROUND, size, tilt)
     burst = span(t, 0.5, 1)
     shell = shape("M-3-2L0-3L3.5-1L1 3L-1 1L-3 2z", side.coat.body[0], 'stroke-width=".7"')
     bird = side(eyes="happy" if t < 0.95 else "open", beak=arch(burst), wings=125 * arch(burst),
@@ -172,7 +173,7 @@ def pictures():
     for side, other in ((CHICKS, CROWS), (CROWS, CHICKS)):
         for sheet, action, size, count in (
                 (cycle, breathe, NARROW, 10), (cycle, blink, NARROW, 10),
-                (cycle, look_around, NARROW, 14), (cycle, doze, WIDE, 10), (cycle, cheer, TALL, 9),
+                (cycle, look_around, NARROW, 12), (cycle, doze, WIDE, 8), (cycle, cheer, TALL, 9),
                 (cycle, sulk, NARROW, 8), (once, die, WIDE, 12), (once, fly_off, (48, 80), 10),
                 (once, hatch, WIDE, 16)):
             yield sheet(f"{side.name}_{action.__name__}", size, count, partial(action, side))

@@ -51,8 +51,10 @@ def snow(colours, seed):
                      for x, y, r in ((-18, -18, 5.5), (-11.5, -20, 4), (-20, -11.5, 3.6),
                                      (19, 19, 4.5), (13.5, 20.5, 3.4)))
     return slab(colours, stroke("M-20 12L12-20", width=7, opacity=0.13)
-                + stroke("M-16 18L18-16", width=2, opacity=0.16) + strew(seed, 9, disc(0, 0, 0.6, "#fff", 0.7))
-                + place(flake, 11, -11, opacity=0.7) + place(drifts, turn=90 * (seed % 2), opacity=0.85))
+                + stroke("M-16 18L18-16", width=2, opacity=0.16)
+                + strew(seed, 9, disc(0, 0, 0.6, "#fff", 0.7))
+                + place(flake, 11, -11, opacity=0.7)
+                + place(drifts, turn=90 * (seed % 2), opacity=0.85))
 
 
 def ember(colours, seed):
@@ -64,7 +66,7 @@ def ember(colours, seed):
 
 
 def raft(colours, binding):
-    """Planks between two bands, with an arrowhead on each side: this floor moves."""
+    """Planks between two riveted bands: this floor moves."""
     rim, _, _, edge = colours
     planks = "".join(stroke(f"M-19 {y}H19", edge, 0.9) + stroke(f"M-19 {y + 0.9}H19", rim, 0.6, 0.7)
                      for y in (-9.5, 0, 9.5))
@@ -83,7 +85,7 @@ def bank():
     rock = place(square(20, 5, linear("#9a6a48", (0.86, "#9a6a48"), "#63402f"),
                         'stroke="#43293a" stroke-width=".8"'), y=5)
     pebbles = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry=".8" fill="#c69a6c"/>'
-                      for x, y, r in ((-11, 22, 2), (-2, 22.9, 1.4), (6, 21.6, 1.2), (12, 22.6, 1.8)))
+                      for x, y, r in ((-11, 22, 2), (-2, 23, 1.4), (6, 22, 1.2), (12, 22.6, 2)))
     return place(shade + foam + rock + square(20.3, 4, "#4d3340") + pebbles, -4, 4)
 
 
@@ -115,7 +117,7 @@ def caustics(chance, columns, rows):
     around = [(x + dx, y + dy) for x, y in sites for dx, dy in _repeats()]
     path = ""
     for site in sites:
-        cell = [(site[0] + dx, site[1] + dy) for dx, dy in ((-80, -80), (80, -80), (80, 80), (-80, 80))]
+        cell = [(site[0] + dx, site[1] + dy) for dx, dy in (polar(110, 90 * i) for i in range(4))]
         for other in sorted(around, key=lambda point: math.dist(point, site))[1:16]:
             cell = _nearer(cell, site, other)
         points = []
@@ -142,8 +144,8 @@ def water(seed, light, middle, deep):
     def repeated(drawing):
         return "".join(place(drawing, *offset) for offset in _repeats())
 
-    fish = (f'<path d="M9 0Q5-4.5-3-1.5L-9-4L-7 0L-9 4L-3 1.5Q5 4.5 9 0zM4-2L0-6L1-2zM4 2L0 6L1 2z" '
-            f'fill="{deep}" opacity=".6"/>')
+    fish = ('<path d="M9 0Q5-4.5-3-1.5L-9-4L-7 0L-9 4L-3 1.5Q5 4.5 9 0z'
+            f'M4-2L0-6L1-2zM4 2L0 6L1 2z" fill="{deep}" opacity=".6"/>')
     bubble = disc(0, 0, 1.8, radial((0.5, "#fff", 0), (1, "#fff", 0.55), cx=0.5, cy=0.5, r=0.5))
     layers = (f'<path d="{caustics(chance, 8, 6)}" fill="{middle}"/>',
               f'<path d="{caustics(chance, 6, 4)}" fill="{deep}" opacity=".13"/>',
@@ -167,7 +169,6 @@ def pictures():
         raft(("#e9dcef", "#ad9cba", "#9180a3", "#4f3f66"), "#ffb23c")], columns=3)
     yield Picture("board/bank", 56, 72, bank())
     for name, seed, colours in (("lagoon", 1, ("#7adfea", "#41b9d9", "#2387c4")),
-                                ("lake", 2, ("#74c8f5", "#429de3", "#2a6cc8")),
-                                ("pond", 3, ("#6fdcd6", "#31b0bd", "#1a7fa3"))):
+                                ("lake", 2, ("#74c8f5", "#429de3", "#2a6cc8"))):
         yield Picture(f"board/water_{name}", *WATER_SIZE, water(seed, *colours), opaque=True,
                       pixels=WATER_PIXELS)
