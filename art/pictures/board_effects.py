@@ -18,7 +18,7 @@ LINE_WIDTH = 16  # the board draws this many units of a line's texture, from its
 
 def mover_mark(colours, t):
     """Drawn over a bird: a halo round it, an arrow above it, the front of a ring at its feet."""
-    halo = radial((0.7, colours[0], 0), (0.84, colours[0], 0.95), (1, colours[1], 0),
+    halo = radial((0.79, colours[1], 0), (0.89, colours[0], 0.95), (1, colours[1], 0),
                   cx=0.5, cy=0.5, r=0.5)
     arrow = (shape("M-3-5H3V-1.5H7L0 5.5L-7-1.5H-3z", linear(colours[1], colours[3]))
              + stroke("M-1.6-3.7V-.5", width=0.9))
@@ -37,11 +37,12 @@ def target(colours, middle, t):
     def frame(colour, width):
         return square(17, 4.5, "none", f'stroke="{colour}" stroke-width="{width}"')
 
-    light = radial((0, "#fff", 0.85), (0.6, colours[0], 0.55), (1, colours[0], 0.35),
+    light = radial((0, "#fff", 0.85), (0.6, colours[0], 0.75), (1, colours[1], 0.5),
                    cx=0.5, cy=0.5, r=0.6)
     pointer = shape("M-3.2-2.2H3.2L0 2.6z", colours[3], 'stroke-width=".7"')
-    return (square(17, 4.5, light) + frame(INK, 4.6) + frame(colours[1], 3) + frame("#fff", 0.8)
-            + ring(8 + 7 * t, "#fff", 2, 1 - t) + around(4, 15.5 + 1.6 * wave(t), pointer, 45)
+    return (square(17, 4.5, light) + frame(INK, 4.6) + frame(colours[2], 3)
+            + frame(colours[0], 1) + ring(8 + 7 * t, "#fff", 2, 1 - t)
+            + around(4, 15.5 + 1.6 * wave(t), pointer, 45)
             + place(middle, scale=1.12 + 0.1 * wave(t)))
 
 
