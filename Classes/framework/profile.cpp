@@ -1,0 +1,210 @@
+#include "framework/profile.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "framework/localize.h"
+#include "framework/picture.h"
+
+namespace {
+
+// Far beyond any honest value, and small enough that sums and differences cannot overflow.
+constexpr int kLargestTally = 1'000'000;
+constexpr std::int64_t kLatestTime = std::int64_t{1} << 40;
+
+struct sNumberField {
+    const char* name;
+    int cProfile::*member;
+    int highest;
+    bool is_saved = true;
+};
+
+constexpr std::array kPlayerFields{
+    sNumberField{"Gold", &cProfile::Gold, INT_MAX},
+    sNumberField{"Life", &cProfile::Life, INT_MAX},
+    sNumberField{"World", &cProfile::World, kWorldCount - 1},
+    sNumberField{"OpenWorld", &cProfile::OpenWorld, kWorldCount - 1},
+    sNumberField{"Level", &cProfile::Level, kLevelCount},
+    sNumberField{"LikeMenuClk", &cProfile::LikeMenuClk, kLargestTally},
+    sNumberField{"LikeMenuLastLevel", &cProfile::LikeMenuLastLevel, kLargestTally},
+    sNumberField{"OffMenuLastLevel", &cProfile::OffMenuLastLevel, kLargestTally},
+    sNumberField{"HelpFortune", &cProfile::HelpFortune, INT_MAX},
+    sNumberField{"TotalPoints", &cProfile::TotalPoints, INT_MAX},
+    sNumberField{"open_bonus_sleep", &cProfile::open_bonus_sleep, INT_MAX, false},
+    sNumberField{"open_bonus_molnia", &cProfile::open_bonus_molnia, INT_MAX, false},
+    sNumberField{"open_bonus_plusodin", &cProfile::open_bonus_plusodin, INT_MAX, false},
+    sNumberField{"count_sleep", &cProfile::count_sleep, INT_MAX},
+    sNumberField{"count_molnia", &cProfile::count_molnia, INT_MAX},
+    sNumberField{"count_plusodin", &cProfile::count_plusodin, INT_MAX},
+    sNumberField{"Facebook", &cProfile::Facebook, INT_MAX},
+    sNumberField{"Twitter", &cProfile::Twitter, INT_MAX},
+};
+
+constexpr std::array kReportedLevels{10, 20, 35, 41, 50, 70, 80, 110};
+
+template <class Number>
+Number readInRange(const cXmlNode& element, const std::string& name, Number highest) {
+    const long long value = element.getXmlNode().attribute(name.c_str()).as_llong();
+    if (value < 0 || value > highest) element.warn("has " + name + " out of range");
+    return static_cast<Number>(std::clamp<long long>(value, 0, highest));
+}
+
+std::string starsAttribute(int world) { return engine::concat("count_star_world_", world + 1); }
+
+char randomIdCharacter() {
+    const int draw = randomBelow(50);
+    if (draw < 10) return static_cast<char>('0' + draw);
+    return draw <= 25 ? '7' : 'f';
+}
+
+}  // namespace
+
+std::unique_ptr<cXml> cProfile::loadProgressDocument() {
+    return cXml::loadOrRestore(
+        "xml/datag4.xml", {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
+}
+
+cProfile::cProfile()
+    : m_player_def(addChild(cPicture::create())), m_player_ico(addChild(cPicture::create())) {
+    m_player_def->hidePicture();
+    m_player_ico->hidePicture();
+    SendStatisticAction("Users", "CreateID", "success", 5);
+}
+
+void cProfile::loadProgress(cXml* document) {
+    m_progress = document;
+    const cXmlNode root = document->getNode("main");
+
+    const cXmlNode player = root.getElem("PlayerBonus");
+    for (const sNumberField& field : kPlayerFields) {
+        this->*field.member = readInRange(player, field.name, field.highest);
+    }
+    TimeWait = readInRange(player, "TimeWait", kLatestTime);
+    TimeWaitDayBonus = readInRange(player, "TimeWaitDayBonus", kLatestTime);
+    PlayMusic = player.get<bool>("PlayMusic");
+    PlaySound = player.get<bool>("PlaySound");
+
+    const cXmlNode worlds = root.getElem("Worlds");
+    for (int world = 0; world < kWorldSlots; ++world) {
+        count_star_world[world] = readInRange(worlds, starsAttribute(world), kLargestTally);
+        need_open_world[world] =
+            readInRange(worlds, engine::concat("need_open_world_", world + 1), kLargestTally);
+    }
+
+    const cXmlNode settings = root.getElem("Setting");
+    ver = settings.get<int>("ver");
+    m_ver_text = settings.get<std::string>("ver");
+    FistRun = settings.get<int>("FistRun");
+    UniqueId = settings.get<std::string>("UniqueId");
+    Lang = settings.get<int>("Lang");
+}
+
+// Only attributes that the document already holds are written.
+void cProfile::saveProgress() {
+    if (!m_progress) return;
+    const pugi::xml_node root = m_progress->getElement("main");
+
+    const pugi::xml_node player = root.child("PlayerBonus");
+    for (const sNumberField& field : kPlayerFields) {
+        if (field.is_saved) player.attribute(field.name).set_value(this->*field.member);
+    }
+    player.attribute("TimeWait").set_value(TimeWait);
+    player.attribute("TimeWaitDayBonus").set_value(TimeWaitDayBonus);
+    player.attribute("PlayMusic").set_value(PlayMusic);
+    player.attribute("PlaySound").set_value(PlaySound);
+
+    const pugi::xml_node worlds = root.child("Worlds");
+    for (int world = 0; world < kWorldSlots; ++world) {
+        worlds.attribute(starsAttribute(world).c_str()).set_value(count_star_world[world]);
+    }
+
+    const pugi::xml_node settings = root.child("Setting");
+    settings.attribute("ver").set_value(ver);
+    settings.attribute("FistRun").set_value(FistRun);
+    settings.attribute("UniqueId").set_value(UniqueId.c_str());
+    settings.attribute("Lang").set_value(Lang);
+    m_progress->save();
+}
+
+bool cProfile::fistrun() {
+    if (FistRun == 0) {
+        SendStatisticAction("Users", "Returns", "Level", Level);
+        return false;
+    }
+    UniqueId = newUUID();
+    Lang = cLocalize::slotOfLanguage(engine::device().language());
+    FistRun = 0;
+    updateTimeDayBonus();
+    saveProgress();
+    SendStatisticAction("Users", "CreateID", "success", 2);
+    return true;
+}
+
+void cProfile::minusLife() {
+    if (Life == kFullLives) updateTimeMinusLife();
+    // The first level starts without a look at the lives.
+    Life = std::max(Life - 1, 0);
+    ++m_lost_lives;
+    if (Life == 0) {
+        SendStatisticAction("GamePlay", "MinusLife", std::to_string(Level), m_lost_lives);
+    }
+}
+
+void cProfile::pluslevel() {
+    ++Level;
+    m_lost_lives = 0;
+    if (std::ranges::count(kReportedLevels, Level) > 0) {
+        SendStatisticAction("GameProgress", engine::concat("level_", Level), "World", Level);
+    } else if (Level == kLevelCount - 1) {
+        SendStatisticAction("GameProgress", "Compleate_game", "World", Level);
+    }
+}
+
+void cProfile::openWorld(int world) {
+    if (OpenWorld >= world) return;
+    OpenWorld = world;
+    saveProgress();
+    SendStatisticAction("Worlds", "Open", "World", world);
+}
+
+void cProfile::setMusicPlay(bool on) {
+    PlayMusic = on;
+    saveProgress();
+}
+
+void cProfile::setSoundPlay(bool on) {
+    PlaySound = on;
+    saveProgress();
+}
+
+std::string cProfile::newUUID() {
+    std::string id = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    for (char& character : id) {
+        if (character == 'x') character = randomIdCharacter();
+    }
+    // The generator is unseeded, so the clock is what tells two players apart.
+    const std::string micros = std::to_string(engine::device().now().count() % 1'000'000);
+    micros.copy(id.data(), micros.size() - 1);
+    id[14] = '4';
+    id[19] = 'a';
+    return id;
+}
+
+cXmlNode cProfile::worldRecord(int world) const {
+    if (!m_progress) return {};
+    const cXmlNode worlds = m_progress->getNode("main").getElem("Progress");
+    return worlds.getElem(engine::concat("world_", world + 1).c_str());
+}
+
+cXmlNode cProfile::levelRecord(int world, int level) const {
+    return worldRecord(world).getElem(engine::concat("level_", level + 1).c_str());
+}
+
+void cProfile::markUsed(int level, const char* enabled_flag, const char* used_flag) {
+    const pugi::xml_node record = levelRecord(World, level).getXmlNode();
+    record.attribute(enabled_flag).set_value(0);
+    record.attribute(used_flag).set_value(1);
+    if (m_progress) m_progress->save();
+}

@@ -1,0 +1,40 @@
+# make            builds build/release/morvane
+# make run        installs what is missing, builds and plays
+# make test       installs what is missing, checks the formatting and runs every test
+# make format     formats the sources
+# make assets     exports the pictures, texts and sounds of art/ to assets/
+
+JOBS ?= $(shell nproc)
+PYTHON ?= /usr/bin/python3
+SOURCES = $(shell find Classes platform tests tools -name '*.cpp' -o -name '*.h')
+
+# $(call build,<preset>,<targets>)
+build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && \
+	cmake --build --preset $(1) -j $(JOBS) --target $(2)
+
+.PHONY: all run test format assets clean
+
+all:
+	@tools/install-packages play
+	@$(call build,release,morvane)
+
+run: all
+	build/release/morvane $(ARGS)
+
+test:
+	@tools/install-packages play test
+	@clang-format --dry-run --Werror $(SOURCES)
+	@cmake --preset sanitize >/dev/null && $(call build,sanitize,short_tests)
+	ctest --preset sanitize -j $(JOBS)
+	@cmake --preset release >/dev/null && $(call build,release,all long_tests)
+	ctest --preset release -j $(JOBS)
+
+format:
+	@clang-format -i $(SOURCES)
+
+assets:
+	@tools/install-packages art
+	for exporter in art/export_*.py; do $(PYTHON) $$exporter || exit; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/services.h"
+
+namespace engine {
+
+/// The files of a POSIX system. The writable folder is made at the first write.
+class DiskFiles : public Files {
+public:
+    DiskFiles(std::string asset_folder, std::string writable_folder);
+
+    std::string assetFolder() const override { return m_asset_folder; }
+    std::string writableFolder() const override { return m_writable_folder; }
+    bool exists(const std::string& path) const override;
+    std::optional<std::string> read(const std::string& path) const override;
+    bool write(const std::string& path, std::string_view content) override;
+    bool rename(const std::string& from, const std::string& to) override;
+
+private:
+    std::string m_asset_folder;
+    std::string m_writable_folder;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "support/fakes.h"
+
+#include <filesystem>
+
+namespace {
+
+struct FakeTexture : engine::Texture {
+    static constexpr float kSide = FakeGraphics::kTexturePixels;
+
+    engine::Size pixelSize() override { return {kSide, kSide}; }
+    std::size_t bytes() const override { return static_cast<std::size_t>(kSide * kSide * 4); }
+    void setRepeating() override {}
+};
+
+struct FakeTextImage : engine::TextImage {
+    explicit FakeTextImage(engine::Size size) : extent(size) {}
+    engine::Size size() override { return extent; }
+
+    engine::Size extent;
+};
+
+struct FakeFont : engine::Font {
+    explicit FakeFont(float font_size) : size(font_size) {}
+    std::unique_ptr<engine::TextImage> typeset(const std::string& text) override {
+        const float width = size / 2 * static_cast<float>(text.size());
+        return std::make_unique<FakeTextImage>(engine::Size{width, size * kLineHeight});
+    }
+
+    float size;
+};
+
+std::string bareName(const std::string& path) { return std::filesystem::path(path).stem(); }
+
+}  // namespace
+
+FakeFiles::FakeFiles() : DiskFiles(MORVANE_ASSET_FOLDER, "memory:/") {}
+
+bool FakeFiles::exists(const std::string& path) const {
+    const auto found = m_overlay.find(path);
+    return found == m_overlay.end() ? DiskFiles::exists(path) : found->second.has_value();
+}
+
+std::optional<std::string> FakeFiles::read(const std::string& path) const {
+    const auto found = m_overlay.find(path);
+    return found == m_overlay.end() ? DiskFiles::read(path) : found->second;
+}
+
+bool FakeFiles::write(const std::string& path, std::string_view content) {
+    if (writable) m_overlay[path] = content;
+    return writable;
+}
+
+bool FakeFiles::rename(const std::string& from, const std::string& to) {
+    if (!writable || !exists(from)) return false;
+    m_overlay[to] = read(from);
+    m_overlay[from].reset();
+    return true;
+}
+
+void FakeFiles::setAsset(const std::string& name, std::optional<std::string> content) {
+    m_overlay[assetFolder() + "hd/" + name] = std::move(content);
+}
+
+std::optional<std::string> FakeFiles::asset(const std::string& name) const {
+    return read(assetFolder() + "hd/" + name);
+}
+
+void FakeFiles::setSaved(const std::string& name, std::optional<std::string> content) {
+    m_overlay[writableFolder() + name] = std::move(content);
+}
+
+std::optional<std::string> FakeFiles::saved(const std::string& name) const {
+    return read(writableFolder() + name);
+}
+
+void FakeAudio::playMusic(const std::string& path, bool /*loop*/) {
+    music = bareName(path);
+    music_paused = false;
+}
+
+void FakeAudio::playEffect(const std::string& path, bool /*loop*/) {
+    effects.push_back(bareName(path));
+}
+
+std::optional<std::string> FakeDevice::environment(const char* name) const {
+    const auto found = variables.find(name);
+    return found == variables.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::shared_ptr<engine::Texture> FakeGraphics::loadTexture(const std::string& path) {
+    ++textures_loaded;
+    return m_files.exists(path) ? std::make_shared<FakeTexture>() : nullptr;
+}
+
+std::shared_ptr<engine::Font> FakeGraphics::loadFont(const std::string& path, float size) {
+    return m_files.exists(path) ? std::make_shared<FakeFont>(size) : nullptr;
+}
