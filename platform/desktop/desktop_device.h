@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/services.h"
+
+namespace desktop {
+
+class Window;
+
+/// The desktop as a phone: the window's turn is how the device is held.
+class DesktopDevice : public engine::Device {
+public:
+    explicit DesktopDevice(Window& window) : m_window(window) {}
+
+    std::chrono::microseconds now() const override;
+    std::string language() const override;
+    engine::Acceleration acceleration() const override;
+    std::optional<std::string> environment(const char* name) const override;
+    void openUrl(const std::string& url) override;
+    void setWindowTitle(const std::string& title) override;
+
+private:
+    Window& m_window;
+};
+
+/// Beside the program, or where it was installed. Throws when there is none.
+std::string findAssetFolder();
+std::string writableFolder();
+
+}  // namespace desktop
