@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/dialog.h"
+#include "framework/music.h"
+
+class cButton;
+struct sLevelCell;
+
+enum eFortuneState {
+    eFortuneIdle,
+    eFortuneSpinning,
+    eFortuneBraking,
+};
+
+/// The wheel of fortune. One tap sets it turning and a second brakes it.
+class cFortuneMenu : public cDialog {
+public:
+    /// In points.
+    static constexpr int kSpinPrice = 25000;
+
+    static std::unique_ptr<cFortuneMenu> create() { return std::make_unique<cFortuneMenu>(); }
+
+    bool loadFromXML(const std::string& path);
+    /// A level's wheel, whose first spin is free. The record must outlive the showing.
+    void ShowMenu(sLevelCell* cell);
+    /// The wheel of the map's button.
+    void ShowMenuBonusInDay();
+    /// Starts the tutorial, by pointing at the map's button.
+    void ShowMenuHelp();
+    void HideMenu();
+    void update(float dt) override;
+
+private:
+    enum class eHelpStep { None, OnMap, WheelOpen, WheelTurning };
+
+    static void ClickSpin(const sClick& click);
+    static void ClickExit(const sClick& click);
+
+    void showWheel(sLevelCell* cell);
+    void showPointsNote(const cPicture& after, float delay);
+    void advanceHelp();
+    void spin();
+    void brake();
+    void stepBraking(float dt);
+    void stop();
+    void addBonus(int sector);
+
+    cButton* m_exit = nullptr;
+    cPicture* m_spin = nullptr;
+    cPicture* m_wheel = nullptr;  // its look rotation is the angle that counts
+    cPicture* m_pointer = nullptr;
+    cPicture* m_riddle = nullptr;
+    cText* m_points = nullptr;
+    cPicture* m_prize = nullptr;
+    cPicture* m_prize_light = nullptr;
+    std::vector<cPicture*> m_prizes;
+    cPicture* m_note = nullptr;
+    cText* m_note_line1 = nullptr;
+    cText* m_note_line2 = nullptr;
+    cPicture* m_hand = nullptr;
+    cMusic m_win_sound;
+    cMusic m_lose_sound;
+
+    eFortuneState m_state = eFortuneIdle;
+    float m_speed = 0;
+    sLevelCell* m_cell = nullptr;  // null for the wheel of the map's button
+    bool m_free_spin = false;
+    eHelpStep m_help_step = eHelpStep::None;
+};

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "flow/level_cell.h"
+#include "framework/picture.h"
+
+class cButton;
+class cScreenBuilder;
+
+enum eWorldObjectType {
+    eWorldObjectFrames = 3,   ///< a touch shows its next frame
+    eWorldObjectSpinner = 4,  ///< turns for ever, and faster after a touch
+    eWorldObjectBlink = 5,    ///< a touch makes it vanish or come back
+};
+
+struct sWorldLine {
+    Vec2 position;
+    cPicture* picture = nullptr;
+};
+
+/// A decoration. A spinner keeps its speed in the picture's look rotation.
+struct sWorldObject {
+    Vec2 position;
+    int type = 0;  ///< an `eWorldObjectType`, or anything else for a plain one
+    cPicture* picture = nullptr;
+};
+
+/// The map of one world: its levels, the player's marker, the portal and the counters.
+///
+/// The methods are in world.cpp (building, showing, pausing), world_layout.cpp (turning and
+/// scrolling), world_marker.cpp and world_hud.cpp.
+class cWorld : public cPicture {
+public:
+    static std::unique_ptr<cWorld> create() { return std::make_unique<cWorld>(); }
+
+    /// Whether the device is held in portrait, where the map runs up the screen.
+    static bool isTurned();
+    /// The rotation of the map and its side menu, which never stand on their heads.
+    static float layoutAngle(float ui_angle);
+
+    cWorld();
+
+    /// Both take the world's number, counted from 1, and run once, in this order. Each level
+    /// button gets `on_level_click`, and its record as user data.
+    using cPicture::loadXML;
+    bool loadXML(int world_number);
+    void ConstructLevel(int world_number, ClickCallback on_level_click);
+    /// The records and their pictures last as long as the map.
+    sLevelCell* getFistLevel() { return &m_cells.front(); }
+
+    void ShowMenu();
+    void HideMenu();
+    /// A paused map takes no touches. Its clocks and its marker go on.
+    void setPauseWorld() { setPaused(true); }
+    void setUnPauseWorld() { setPaused(false); }
+    bool isPaused() const { return m_paused; }
+
+    void updateOrient(float angle);
+    void updateWorldPos();
+    /// 0 shows the map's left end, and less shows more of the right.
+    float scroll() const { return m_scroll; }
+    /// Jumps to the player's level. It shows with the next layout.
+    void set_focus_profile();
+    /// Jumps, or glides, until that level of the world stands where the first one starts.
+    void set_focus_map(int level);
+    void glideTo(int level);
+    /// Walks the marker to the newest open level and then opens its start dialog.
+    void set_move_profile();
+
+    /// Mark the chest or the wheel as used in the record and, if that is a copy, in the map's own.
+    void updateSunduk(sLevelCell* record);
+    void updateFortune(sLevelCell* record);
+    /// The hint points at the wheel's button, which then works although the map is paused.
+    void showWheelHint();
+    void hideWheelHint();
+
+    void update(float dt) override;
+    void onTouchesBegan(engine::TouchEvent& touch) override;
+    void onTouchesMoved(engine::TouchEvent& touch) override;
+    void onTouchesEnded(engine::TouchEvent& touch) override;
+
+private:
+    static void clickOnObject(const sClick& click);
+    static void clickOnHeart(const sClick& click);
+    static void clickOnStar(const sClick& click);
+    static void clickOnGold(const sClick& click);
+    static void clickOnSunduk(const sClick& click);
+    static void clickOnFortune(const sClick& click);
+
+    void loadScenery(const cScreenBuilder& screen);
+    void buildCell(sLevelCell& cell, ClickCallback on_click);
+    void markUsed(sLevelCell& record, bool sLevelCell::*enabled, bool sLevelCell::*used);
+    void setPaused(bool paused);
+    void setTappable(bool on);
+    void updateWorldObject(float dt);
+
+    void reScaleOrient(float scale);
+    const sLevelCell& cellAt(int level) const;
+    float clampedScroll(float scroll) const;
+    float scrollToLevel(int level) const;
+    Vec2 scrollShift() const;
+    void scrollBy(float distance);
+    void stepGlide(float dt);
+    void stepInertia(float dt);
+
+    void placeMarker();
+    void moveMarkerTo(Vec2 map_point);
+    void move_profile(float dt);
+
+    void loadHud(const cScreenBuilder& screen);
+    std::array<cButton*, 5> hudButtons() const;
+    void showHud();
+    void placeHud();
+    void refreshHud();
+
+    cPicture* m_level_look = nullptr;
+    cPicture* m_stars_look = nullptr;
+    cPicture* m_chest_look = nullptr;
+    cPicture* m_wheel_look = nullptr;
+    std::array<sLevelCell, kLevelsPerWorld> m_cells;
+    std::vector<sWorldLine> m_lines;
+    std::vector<sWorldObject> m_objects;
+    cPicture* m_portal = nullptr;
+    cPicture* m_whirl = nullptr;
+    bool m_paused = false;
+
+    cPicture* m_player_def = nullptr;
+    cPicture* m_player_ico = nullptr;
+    cPicture* m_ring = nullptr;
+    bool m_walking = false;
+    float m_walk_t = 0;
+
+    cButton* m_heart_button = nullptr;
+    cButton* m_gold_button = nullptr;
+    cButton* m_star_button = nullptr;
+    cButton* m_chest_button = nullptr;
+    cButton* m_wheel_button = nullptr;
+    cText* m_life_time = nullptr;
+    cPicture* m_chest_ready = nullptr;
+    cPicture* m_hint_shadow = nullptr;
+    cPicture* m_hint_hand = nullptr;
+    float m_hud_tick = 0;
+
+    bool m_turned = false;
+    float m_icon_scale = 1;
+    float m_limit_upright;
+    float m_limit_turned;
+    float m_scroll = 0;
+    Vec2 m_touch_start;
+    float m_drag_length = 0;
+    float m_inertia_time = 0;
+    float m_inertia_speed = 0;
+    bool m_focus_on = false;
+    float m_focus_target = 0;
+};
