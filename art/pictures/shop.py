@@ -65,7 +65,7 @@ def _courier(phase):
     swing = math.sin(phase * 2 * math.pi)
     load = place(sack(), y=4, scale=0.55, turn=swing * 5 - 6)
     runner = chick(look=(0.9, 0), beak=0.3, wings=145, lean=7, hop=1.5 + 1.5 * abs(swing), hat=load,
-                   feet=(2 + 2.5 * swing, 2 - 2.5 * swing))
+                   feet=(1 + 1.5 * swing, 1 - 1.5 * swing))
     streaks = "".join(stroke(f"M{-17 - 8 * ((phase + i / 3) % 1):.1f} {y}h-7", "#fff", 1.8)
                       for i, y in enumerate((2, 12, 22)))
     return streaks + standing(runner, 7, 1.2, 32)
@@ -78,7 +78,7 @@ def _sleep_scene():
     snores = "".join(place(letter_z(), x, y, scale, 12)
                      for x, y, scale in ((3, -14, 0.7), (10, -26, 0.95), (24, -33, 1.2)))
     return standing(crow(eyes="closed", squash=0.08, lean=8, beak=0.3, hat=nightcap),
-                    32, 1.5, GROUND) + snores
+                    29, 1.5, GROUND) + snores
 
 
 def _lightning_scene():
@@ -94,8 +94,8 @@ def _reinforcements_scene():
     return "".join(standing(chick(hat=helmet, **pose), x, scale, ground)
                    for x, scale, ground, pose in (
                        (13, 0.9, 27, dict(eyes="happy", wings=110, hop=5)),
-                       (51, 0.9, 27, dict(beak=0.6, wings=(20, 120), hop=2)),
-                       (32, 1.15, GROUND + 1, dict(eyes="angry", wings=(130, 10)))))
+                       (49, 0.9, 27, dict(beak=0.6, wings=(20, 120), hop=2)),
+                       (31, 1.15, GROUND + 1, dict(eyes="angry", wings=(130, 10)))))
 
 
 def _lives_scene():
@@ -105,14 +105,14 @@ def _lives_scene():
 
 
 def _for_sale(kind, scene):
-    return place(rays(32, "#fff", 10, 1) + token(kind, 3), -36, -2, 1.1) + scene
+    return place(rays(30, "#fff", 10, 1) + token(kind, 3), -35, -2, 1.1) + scene
 
 
 def _success_scene():
     shower = "".join(place(coin(scale), x, y, turn=x * 2) for x, y, scale in
                      ((-46, -22, 0.6), (-28, -33, 0.45), (34, -31, 0.55), (54, -14, 0.5)))
-    return (_confetti(132, -40, 10, 30) + place(heap(104, 20), y=GROUND + 3) + shower
-            + standing(chick(eyes="happy", beak=0.9, wings=130, shadow=False), 0, 1.45, 22)
+    return (_confetti(132, -40, 10, 30) + place(heap(104, 20), y=GROUND) + shower
+            + standing(chick(eyes="happy", beak=0.9, wings=130, shadow=False), 0, 1.45, 19)
             + sparkle(-36, 20, 5) + sparkle(40, 22, 4))
 
 
@@ -121,7 +121,7 @@ def _cancel_scene():
     thief = crow(eyes="happy", beak=0.8, wings=(135, 110), lean=14, shadow=False)
     victim = chick(eyes="sad", look=(0.7, -0.4), squash=0.05, crest=-25)
     return (standing(victim, -32, 1.6, GROUND) + place(tear, -41, 15, 1.1)
-            + place(sack(), 33, 27, 0.6, 12) + place(thief, 38, -15, 1.15)
+            + place(sack(), 33, 28.5, 0.6, 12) + place(thief, 38, -13.5, 1.15)
             + stroke("M2-6l-8 4M6 4l-8 4", "#fff", 1.6))
 
 
