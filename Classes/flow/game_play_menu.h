@@ -42,7 +42,7 @@ private:
 
     cPicture* m_shadow = nullptr;
     cPicture* m_frame = nullptr;
-    std::array<cPicture*, kMostTargets> m_frame_looks{};  // for one to four targets
+    std::array<cPicture*, kMostTargets - 1> m_frame_looks{};  // for two to four targets
     cPicture* m_piece = nullptr;
     cPicture* m_next = nullptr;
     cText* m_level_caption = nullptr;

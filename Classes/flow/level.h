@@ -71,6 +71,8 @@ public:
     void runInWorldSinglePlayer();
     /// Stores a win of the current level and fills `m_next_cell`.
     void winLevel(int stars);
+    /// The most stars won on that level. A record's own count may be out of date.
+    int bestStars(const sLevelCell& cell) const;
 
     /// Both do nothing without a map.
     static void runPauseWorld();
@@ -125,20 +127,14 @@ private:
     static void ClickNextSinglePlayer(const sClick& click);
     static void ClickReturnMainMenu(const sClick& click);
 
-    template <class Screen>
-    Screen* addScreen(const char* path);
-    template <class Screen>
-    Screen* addHiddenScreen(const char* path);
-    template <class... Screens>
-    void dropScreens(Screens*&... screens);
     void preLoadWorld();
     void preLoadLevel();
     void dropBoard();
+    void makeBoard();
 
     void startLevel();
     void returnToMap();
-    void pauseReturnedMap();
-    int bestStars(int world, int level) const;
+    void returnToPausedMap();
 
     void stepStatus();
     eLevelStatus applySleep(eLevelStatus requested);
@@ -153,12 +149,10 @@ private:
     void holdOrientation(eOrientDisplayDevice held, float dt);
     void startRotation(eOrientDisplayDevice target);
     void stepRotation(float dt);
-    void turnMenusAndBoard();
 
     eLevelStatus m_status = eLevelStatusNone;
     float m_status_time = 0;
     bool m_player_no_move = false;
-    bool m_ai_no_move = false;
 
     engine::Acceleration m_gravity;
     std::optional<eOrientDisplayDevice> m_orient_candidate;

@@ -25,3 +25,8 @@ struct sLevelCell {
     bool wheel_used = false;
     int wheel_size = 0;
 };
+
+/// How a level is named to the player: "2 - 5" for world 1 and level 4.
+inline std::string levelNumbers(int world, int level) {
+    return std::to_string(world + 1) + " - " + std::to_string(level + 1);
+}

@@ -49,7 +49,7 @@ private:
     cPicture* m_shadow = nullptr;
     cPicture* m_light = nullptr;
     std::array<cPicture*, 3> m_stars{};
-    cPicture* m_points_icon = nullptr;
+    cPicture* m_ribbon = nullptr;
     cText* m_total_text = nullptr;
     cText* m_title = nullptr;
     std::array<cText*, 4> m_offer_lines{};

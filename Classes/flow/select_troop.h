@@ -22,7 +22,7 @@ public:
     void HideMenu();
     void updateOrient(float angle);
 
-    /// Forgets the last level's targets and sleep counter.
+    /// Forgets the last level, and pauses the bar until it is shown.
     void clear();
     /// Shows the icon of a target type at one of the four places. Anything else is ignored.
     void setTargets(int place, int type);
@@ -58,7 +58,6 @@ private:
     static void ClickSound(const sClick& click);
 
     void fitNearFourByThree();
-    void setPartsVisible(bool visible);
     void useBonus(std::size_t index);
     void openAddMenu();
     void showSwitches();

@@ -1,0 +1,215 @@
+// The moves between the title, the map and a level, and what a win leaves in the progress.
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "engine/engine.h"
+#include "flow/game_play_menu.h"
+#include "flow/help_menu.h"
+#include "flow/level.h"
+#include "flow/main_menu.h"
+#include "flow/menu_game_over.h"
+#include "flow/pre_start_menu.h"
+#include "flow/preload.h"
+#include "flow/select_troop.h"
+#include "framework/pause.h"
+#include "framework/profile.h"
+#include "framework/settings.h"
+#include "meta/buy_gold_menu.h"
+#include "meta/map_right_menu.h"
+#include "meta/teleport_menu.h"
+#include "meta/world.h"
+
+namespace {
+
+constexpr const char* kFirstLevelPath = "levels/world_1/w_1_1.xml";
+constexpr int kMostStars = 3;
+
+bool waitForCurtain(ePreloadReturnFunc function) {
+    return cPreLoad::getInstance()->try_close_shtorki(function);
+}
+
+void openCurtain() { cPreLoad::getInstance()->try_open_shtorki(); }
+
+// A copy outlives the map that owns the record's pictures.
+sLevelCell withoutPictures(sLevelCell cell) {
+    cell.button = cell.stars_picture = cell.icon = nullptr;
+    return cell;
+}
+
+}  // namespace
+
+void cLevel::runSeasonMenu() {
+    if (waitForCurtain(ePreloadRunSeasonMenu)) return;
+    if (m_profile->Level == 0) {
+        m_current_cell = {.open = true, .level_path = kFirstLevelPath};
+        return startLevel();
+    }
+    const bool has_old_map = m_world != nullptr;
+    m_main_menu->HideMenu();
+    preLoadWorld();
+    openCurtain();
+    if (has_old_map) runInWorldSinglePlayer();
+}
+
+void cLevel::runSinglePlayer(const sLevelCell* cell, bool reentry) {
+    if (!reentry) m_current_cell = withoutPictures(*cell);
+    if (!waitForCurtain(ePreloadRunSinglePlayer)) startLevel();
+}
+
+void cLevel::startLevel() {
+    if (!cXml::loadXML(m_current_cell.level_path)->requireNode("Board")) {
+        returnToMap();
+        m_start_dialog->HideMenu();
+        return;
+    }
+    dropBoard();
+    preLoadLevel();
+    m_main_menu->HideMenu();
+    m_result_menu->HideMenu();
+    m_help_menu->clear();
+    m_hud->clear();
+    openCurtain();
+
+    m_profile->minusLife();
+    m_profile->saveProgress();
+    makeBoard();
+    setLevelStatus(eLevelStatusIntro);
+    m_targets_panel->preShowMenu(m_board->m_win_types, m_current_cell.world, m_current_cell.level);
+    m_targets_panel->ShowMenu();
+}
+
+void cLevel::returnToMap() {
+    preLoadWorld();
+    openCurtain();
+    m_main_menu->HideMenu();
+    m_world->ShowMenu();
+}
+
+void cLevel::returnToPausedMap() {
+    returnToMap();
+    pauseWorldForMenu();
+    m_side_menu->m_silent_close = true;
+}
+
+void cLevel::runLevelMenu() {
+    if (!waitForCurtain(ePreloadRunLevelMenu)) returnToMap();
+}
+
+void cLevel::restartSinglePlayer() {
+    if (m_profile->Life > 0) {
+        dropBoard();
+        return runSinglePlayer(&m_current_cell, false);
+    }
+    if (waitForCurtain(ePreloadRestartSinglePlayer)) return;
+    returnToPausedMap();
+    m_shop->ShowNoMoreLifeMenu(&m_current_cell);
+}
+
+void cLevel::nextSinglePlayer() {
+    if (waitForCurtain(ePreloadNextSinglePlayer)) return;
+    const bool advances = m_profile->Level == m_current_cell.global;
+    if (advances) {
+        m_profile->pluslevel();
+        m_profile->saveProgress();
+    }
+    m_current_cell = m_next_cell;
+    returnToPausedMap();
+    if (advances) {
+        m_side_menu->setPauseWorld();
+        m_world->set_move_profile();
+    } else {
+        m_world->set_focus_map(m_next_cell.level);
+        m_start_dialog->ShowMenu(&m_next_cell, false);
+    }
+}
+
+int cLevel::bestStars(const sLevelCell& cell) const {
+    const int stored = m_profile->levelRecord(cell.world, cell.level).get<int>("star_count");
+    return std::clamp(stored, 0, kMostStars);
+}
+
+void cLevel::winLevel(int stars) {
+    sLevelCell& won = m_current_cell;
+    const int best_before = bestStars(won);
+    won.star_count = std::max(stars, best_before);
+    addCapped(m_profile->count_star_world[won.world], won.star_count - best_before);
+
+    const cXmlNode record = m_profile->levelRecord(won.world, won.level);
+    const cXmlNode next_record = m_profile->levelRecord(won.world, won.level + 1);
+    record.getXmlNode().attribute("star_count").set_value(won.star_count);
+    next_record.getXmlNode().attribute("status").set_value(1);
+    m_profile->saveProgress();
+
+    m_next_cell = {.open = true,
+                   .level_path = next_record.get<std::string>("levelpath"),
+                   .world = won.world,
+                   .level = won.level + 1,
+                   .global = won.global + 1};
+    m_next_cell.star_count = bestStars(m_next_cell);
+}
+
+void cLevel::runPauseWorld() {
+    if (cWorld* const world = getInstance()->m_world) world->setPauseWorld();
+}
+
+void cLevel::runUnPauseWorld() {
+    if (cWorld* const world = getInstance()->m_world) world->setUnPauseWorld();
+}
+
+void cLevel::pauseWorldForMenu() {
+    runPauseWorld();
+    getInstance()->m_pause->ShowMenu(runUnPauseWorld);
+}
+
+void cLevel::ClickStartSeasonMenu(const sClick&) { getInstance()->runSeasonMenu(); }
+
+void cLevel::ClickFacebookConnect(const sClick&) {
+    engine::device().openUrl(setting(eSetting::SharePage));
+}
+
+void cLevel::ClickStopGameExitToWorldMenu(const sClick&) {
+    getInstance()->m_hud->setPauseShowAddMenu(true);
+    getInstance()->m_result_menu->showGotoMainMenu();
+}
+
+void cLevel::ClickReturnLevelMenu(const sClick& click) {
+    click.sender.setVisible(false);
+    getInstance()->runLevelMenu();
+}
+
+void cLevel::ClickRestartSinglePlayer(const sClick& click) {
+    click.sender.setVisible(false);
+    getInstance()->restartSinglePlayer();
+}
+
+void cLevel::ClickNextSinglePlayer(const sClick& click) {
+    click.sender.setVisible(false);
+    getInstance()->nextSinglePlayer();
+}
+
+void cLevel::ClickReturnMainMenu(const sClick&) {
+    cLevel& self = *getInstance();
+    self.m_side_menu->m_state = eRightMenuClosing;
+    self.m_side_menu->m_panel = eRightMenuOptions;
+    self.m_side_menu->m_slide_time = 0;
+    self.m_world->HideMenu();
+    self.m_main_menu->ShowMenu();
+    self.m_start_dialog->HideMenu();
+    self.m_side_menu->HideMenu();
+}
+
+void cLevel::ClickTeleport(const sClick& click) {
+    click.sender.showPicture();
+    getInstance()->m_teleport_menu->ShowMenu();
+    pauseWorldForMenu();
+}
+
+void cLevel::ClickStartGame(const sClick& click) {
+    sLevelCell* const cell = click.sender.userData<sLevelCell>();
+    click.sender.showPicture();
+    if (cell->icon && (cell->wheel_enabled || cell->chest_enabled)) cell->icon->showPicture();
+    if (getInstance()->m_profile->Level < cell->global) return;
+    pauseWorldForMenu();
+    getInstance()->m_start_dialog->ShowMenu(cell, false);
+}

@@ -1,0 +1,81 @@
+// Turning the interface with the device.
+
+#include "board/board.h"
+#include "flow/level.h"
+#include "flow/pre_start_menu.h"
+#include "flow/select_lang_menu.h"
+#include "meta/buy_gold_menu.h"
+#include "meta/fortune_menu.h"
+#include "meta/map_right_menu.h"
+#include "meta/sunduk_menu.h"
+#include "meta/teleport_menu.h"
+#include "meta/world.h"
+
+namespace {
+
+constexpr double kTiltThreshold = 0.77F;  // in g
+constexpr float kHoldLimit = 0.5F;
+constexpr float kRotateDuration = 0.2F;
+
+float degreesOf(eOrientDisplayDevice orientation) {
+    return cLevel::getDefauteRotate(orientation) * 180;
+}
+
+template <class... Screens>
+void turnThoseThatExist(float angle, Screens*... screens) {
+    ((screens ? screens->updateOrient(angle) : void()), ...);
+}
+
+}  // namespace
+
+float cLevel::getDefauteRotate(eOrientDisplayDevice orientation) {
+    switch (orientation) {
+        case eOrientLeft: return -0.5F;
+        case eOrientRight: return 0.5F;
+        case eOrientUpsideDown: return -1;
+        default: return 0;
+    }
+}
+
+void cLevel::orientationDeviceChangedDetect(float dt) {
+    if (m_gravity.x > kTiltThreshold) holdOrientation(eOrientLeft, dt);
+    if (m_gravity.x < -kTiltThreshold) holdOrientation(eOrientRight, dt);
+    if (m_gravity.y > kTiltThreshold) holdOrientation(eOrientUpsideDown, dt);
+    if (m_gravity.y < -kTiltThreshold) holdOrientation(eOrientUpright, dt);
+    if (m_rotating) stepRotation(dt);
+}
+
+void cLevel::holdOrientation(eOrientDisplayDevice held, float dt) {
+    if (held == m_orient) return;
+    if (m_orient_candidate != held) m_hold_time = 0;
+    m_orient_candidate = held;
+    m_hold_time += dt;
+    if (m_hold_time <= kHoldLimit) return;
+    if (m_rotating) {
+        m_hold_time = 0;
+    } else {
+        startRotation(held);
+    }
+}
+
+void cLevel::startRotation(eOrientDisplayDevice target) {
+    m_rotating = true;
+    m_orient_target = target;
+    m_rotate_time = 0;
+}
+
+void cLevel::stepRotation(float dt) {
+    m_rotate_time += dt;
+    const bool is_over = m_rotate_time > kRotateDuration;
+    if (is_over) m_orient = m_orient_target;
+    const float from = degreesOf(m_orient);
+    m_angle = from + (degreesOf(m_orient_target) - from) * m_rotate_time / kRotateDuration;
+
+    // The map has a layout for each orientation and none in between.
+    if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
+    turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_chest_menu,
+                       m_fortune_menu);
+    // The board lays itself out only while `m_rotating` is set.
+    if (m_board) m_board->changeOrient();
+    m_rotating = !is_over;
+}
