@@ -3,10 +3,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flow/level_cell.h"
 #include "framework/picture.h"
+#include "framework/settings.h"
 #include "framework/singleton.h"
 
 class cButton;
@@ -38,9 +40,9 @@ public:
     /// Keeps a copy of the record, for the start dialog that follows once there are lives.
     void ShowNoMoreLifeMenu(const sLevelCell* cell);
 
-    /// The store's answers, which may come at any time. A rise of the store's balance by the gold
-    /// of an unanswered pack completes that purchase.
-    void ShowSuccessMenu(int amount_added);
+    /// The store's answers, which may come at any time. `paid_item_id` names the pack to credit; it
+    /// is empty for a change of the store's balance that completes no purchase.
+    void ShowSuccessMenu(std::string_view paid_item_id);
     void ShowCancellMenu();
 
     void updateOrient(float angle);
@@ -114,8 +116,9 @@ private:
     void loadNoLivesPanel(const cScreenBuilder& screen);
     void dressBonusPanel();
     void dressNoLivesPanel();
-    void setLevelPaused(bool paused) const;
-    void giveLivesAndStart();
+    static void setLevelPaused(bool paused);
+    void visitForLives(int& offer, eSetting page);
+    void goOnToLevel();
     void refreshLifeTime();
 
     std::array<sPanel, eNoPanel> m_panels;
@@ -124,7 +127,6 @@ private:
     ePanel m_under_answer = eNoPanel;  // what the success or cancel panel stands in for
 
     std::vector<cButton*> m_pack_buttons;  // in the order of `kGoldPacks`
-    std::vector<int> m_pending;            // the gold of each pack asked for and not yet paid
     int m_pending_gold = 0;                // of the pack last tried
     float m_wait_time = 0;
 
@@ -133,7 +135,8 @@ private:
     eBuyBonusType m_bonus_type = eBuyBonusSleep;
     bool m_return_bonus = false;
 
-    std::array<cText*, 2> m_no_lives_texts{};
+    cText* m_no_lives_title = nullptr;
+    cText* m_life_caption = nullptr;
     cText* m_life_time = nullptr;
     cPicture* m_facebook_lives = nullptr;
     cPicture* m_twitter_lives = nullptr;

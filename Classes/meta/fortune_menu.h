@@ -32,7 +32,6 @@ public:
     /// Starts the tutorial, by pointing at the map's button.
     void ShowMenuHelp();
     void HideMenu();
-    void update(float dt) override;
 
 private:
     enum class eHelpStep { None, OnMap, WheelOpen, WheelTurning };
@@ -40,13 +39,13 @@ private:
     static void ClickSpin(const sClick& click);
     static void ClickExit(const sClick& click);
 
+    void updateVisible(float dt) override;
     void showWheel(sLevelCell* cell);
     void showPointsNote(const cPicture& after, float delay);
     void advanceHelp();
     void spin();
     void brake();
     void stepBraking(float dt);
-    void stop();
     void addBonus(int sector);
 
     cButton* m_exit = nullptr;

@@ -5,14 +5,11 @@
 #include "engine/events.h"
 
 /// Listens to the store: logs all that it says, and passes its answers and prices to the shop.
-/// It must live as long as the engine dispatches events.
 class cHandleStore {
 public:
     using Event = const engine::Dictionary&;
 
     cHandleStore();
-    cHandleStore(const cHandleStore&) = delete;
-    cHandleStore& operator=(const cHandleStore&) = delete;
 
     /// The market's price text of a product; empty when it has reported none.
     static std::string getQovPrice(const std::string& product_id);

@@ -22,7 +22,6 @@ public:
     /// The daily chest, or the time until it is due.
     void ShowMenuBonusInDay();
     void HideMenu();
-    void update(float dt) override;
 
 private:
     static constexpr int kChestCount = 3;
@@ -33,12 +32,12 @@ private:
     static void ClickSunduk3(const sClick& click);
     static void ClickExit(const sClick& click);
 
-    void showFrame(sLevelCell* cell, float riddle_delay);
+    void updateVisible(float dt) override;
+    void showPanel(sLevelCell* cell, float riddle_delay);
     void offerChests(int kind_count, const Delays& delays);
     void openChest(int chosen);
     void addBonus(ePrizeKind kind);
     void stepPulse(float dt);
-    void refreshCountdown();
 
     cButton* m_play = nullptr;
     cButton* m_exit = nullptr;

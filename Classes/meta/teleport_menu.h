@@ -18,7 +18,6 @@ public:
     bool loadFromXML(const std::string& path);
     void ShowMenu();
     void HideMenu();
-    void update(float dt) override;
 
 private:
     enum eMessage { eUnfinished, eStarsMissing, eGameComplete, eReady, eMessageCount };
@@ -27,6 +26,8 @@ private:
     static void ClickBuyStar(const sClick& click);
     static void ClickExit(const sClick& click);
     static eMessage currentMessage();
+
+    void updateVisible(float dt) override;
 
     cButton* m_go = nullptr;
     cButton* m_buy = nullptr;

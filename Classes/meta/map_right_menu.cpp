@@ -1,0 +1,168 @@
+#include "meta/map_right_menu.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/engine.h"
+#include "framework/music_control.h"
+#include "framework/screen_builder.h"
+#include "meta/shortcuts.h"
+#include "meta/world.h"
+
+using namespace meta;
+
+namespace {
+
+constexpr int kZOrder = 500;
+constexpr float kLongestStep = 0.9F;
+constexpr int kOnFrame = 0;
+constexpr int kOffFrame = 1;
+
+cMapRightMenu& sideMenu() { return *controller().m_side_menu; }
+
+}  // namespace
+
+cMapRightMenu::cMapRightMenu() { setZOrder(kZOrder); }
+
+bool cMapRightMenu::loadFromXML(const std::string& path) {
+    const cScreenBuilder screen(path);
+    setName(path);
+    m_bar = screen.picture("Menu_up", *this).hidden();
+    m_options_panel = screen.picture("Menu_down_opt", *this).hidden();
+    m_map_panel = screen.picture("Menu_down_map", *this).hidden();
+
+    engine::Node& options = m_options_panel->sprite();
+    m_ico_sound = screen.picture("ico_sound", options).hidden().onPress(ClickSound);
+    m_ico_music = screen.picture("ico_music", options).hidden().onPress(ClickMusic);
+    m_ico_exit = screen.picture("ico_exit", options).hidden();
+
+    engine::Node& bar = m_bar->sprite();
+    m_options_tab = screen.button("Podlojka_options", bar).hidden().onClick(ClickOptions);
+    m_map_tab = screen.button("Podlojka_map", bar).hidden().onClick(ClickMap);
+    m_ico_options = screen.picture("ico_options", bar).hidden();
+    m_ico_map = screen.picture("ico_map", bar).hidden();
+    m_options_title = screen.text("txt_menu_up_opt", bar).invisible();
+    m_map_title = screen.text("txt_menu_up_map", bar).invisible();
+
+    constractIconList(screen);
+    scheduleUpdate();
+    return true;
+}
+
+void cMapRightMenu::ShowMenu() {
+    setVisible(true);
+    for (cPicture* const part : {m_bar, m_ico_options, m_ico_map}) part->showPicture();
+    for (cButton* const tab : {m_map_tab, m_options_tab}) tab->showPicture();
+    m_player_def->setPicture(*profile().m_player_def);
+    m_player_ico->setPicture(*profile().m_player_ico);
+    for (cPicture* const part : {m_player_def, m_player_ico}) part->showPicture();
+    UpdateShowMap();
+    listenToTouches();
+    setUnPauseWorld();
+}
+
+void cMapRightMenu::HideMenu() {
+    setVisible(false);
+    for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) part->hidePicture();
+    for (cText* const title : {m_options_title, m_map_title}) title->setVisible(false);
+}
+
+void cMapRightMenu::setTabsActive(bool on) {
+    for (cButton* const tab : {m_map_tab, m_options_tab}) tab->activate_action(on);
+}
+
+// Also while hidden: the device may be turned on the title.
+void cMapRightMenu::updateOrient(float angle) {
+    for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
+        part->sprite().setRotation(cWorld::layoutAngle(angle));
+    }
+    placePanels();
+    UpdateShowMap();
+}
+
+void cMapRightMenu::update(float dt) {
+    if (!isVisible()) return;
+    dt = std::min(dt, kLongestStep);
+    stepListInertia(dt);
+    stepSlide(dt);
+}
+
+void cMapRightMenu::stepSlide(float dt) {
+    if (m_state == eRightMenuOpen || m_state == eRightMenuClosed) return;
+    m_slide_time += dt;
+    placePanels();
+    if (m_slide_time <= kSlideDuration) return;
+    m_state = m_state == eRightMenuOpening ? eRightMenuOpen : eRightMenuClosed;
+    if (m_state == eRightMenuClosed && !std::exchange(m_silent_close, false)) resumeMap();
+}
+
+// Upright they come in from beyond the right edge; turned, from beyond the top.
+void cMapRightMenu::placePanels() {
+    const float progress = std::min(m_slide_time / kSlideDuration, 1.0F);
+    const bool is_out = m_state == eRightMenuOpening || m_state == eRightMenuOpen;
+    const Size bar = m_bar->lookRect().size();
+    const float beyond_edge = bar.width * (0.5F - (is_out ? progress : 1 - progress));
+
+    const Size screen = engine::view().visibleSize();
+    const Vec2 place = cWorld::isTurned()
+                           ? Vec2{bar.height / 2, screen.height + beyond_edge}
+                           : Vec2{screen.width + beyond_edge, screen.height - bar.height / 2};
+    for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
+        part->sprite().setPosition(place);
+    }
+}
+
+void cMapRightMenu::pressTab(eRightMenuPanel panel) {
+    cLevel::pauseWorldForMenu();
+    m_silent_close = false;
+    if (m_state == eRightMenuOpening || m_state == eRightMenuClosing) return;
+    if (m_state == eRightMenuOpen && m_panel == panel) {
+        m_state = eRightMenuClosing;
+        m_slide_time = 0;
+        return;
+    }
+    if (m_state == eRightMenuClosed) {
+        m_state = eRightMenuOpening;
+        m_slide_time = 0;
+    }
+    m_panel = panel;
+    m_options_title->setVisible(panel == eRightMenuOptions);
+    m_map_title->setVisible(panel == eRightMenuMap);
+    panel == eRightMenuOptions ? showOptions() : showMap();
+}
+
+void cMapRightMenu::showOptions() {
+    m_map_panel->hidePicture();
+    for (cPicture* const part : {m_options_panel, m_ico_sound, m_ico_music, m_ico_exit}) {
+        part->showPicture();
+    }
+    showSwitches();
+}
+
+void cMapRightMenu::showMap() {
+    m_options_panel->hidePicture();
+    m_map_panel->showPicture();
+    UpdateShowMap();
+}
+
+void cMapRightMenu::showSwitches() {
+    const cMusicControl& switches = *cMusicControl::getInstance();
+    m_ico_sound->setPictureFrame(switches.isSoundPlayEnable() ? kOnFrame : kOffFrame);
+    m_ico_music->setPictureFrame(switches.isMusicPlayEnable() ? kOnFrame : kOffFrame);
+}
+
+void cMapRightMenu::ClickOptions(const sClick&) { sideMenu().pressTab(eRightMenuOptions); }
+
+void cMapRightMenu::ClickMap(const sClick&) { sideMenu().pressTab(eRightMenuMap); }
+
+void cMapRightMenu::ClickSound(const sClick& click) {
+    click.touch.stopPropagation();
+    cMusicControl::getInstance()->setSoundMute();
+    sideMenu().showSwitches();
+}
+
+void cMapRightMenu::ClickMusic(const sClick& click) {
+    click.touch.stopPropagation();
+    cMusicControl::getInstance()->setMusicMute();
+    sideMenu().showSwitches();
+}
