@@ -142,7 +142,7 @@ def pictures():
     yield Picture("dialogs/lost", *RESULT, lost_panel())
     yield pill_sheet("dialogs/next", 124, 44, GREEN, place(glyph("next", 0.9), 41), turn=-90)
     yield pill_sheet("dialogs/play_on", 160, 44, GREEN, place(coin(1.05), 56))
-    yield pill_sheet("dialogs/restart", 104, 48, GREEN, glyph("restart", 1.45))
+    yield pill_sheet("dialogs/restart", 140, 44, GREEN, place(glyph("restart", 1.05), -48))
     yield pill_sheet("dialogs/to_map", 104, 48, BLUE, place(glyph("back"), -17)
                      + place(glyph("map", 1.35), 13), turn=-90)
     yield Picture("help/hand", 56, 128, [tapping_hand(i / 6) for i in range(6)])
