@@ -23,7 +23,6 @@
 namespace {
 
 constexpr const char* kFirstLevelPath = "levels/world_1/w_1_1.xml";
-constexpr int kMostStars = 3;
 
 bool waitForCurtain(ePreloadReturnFunc function) {
     return cPreLoad::getInstance()->try_close_shtorki(function);
@@ -75,7 +74,7 @@ void cLevel::startLevel() {
     m_profile->saveProgress();
     makeBoard();
     setLevelStatus(eLevelStatusIntro);
-    m_targets_panel->preShowMenu(m_board->m_win_types, m_current_cell.world, m_current_cell.level);
+    m_targets_panel->preShowMenu(m_board->winTypes(), m_current_cell.world, m_current_cell.level);
     m_targets_panel->ShowMenu();
 }
 
@@ -116,7 +115,6 @@ void cLevel::nextSinglePlayer() {
     m_current_cell = m_next_cell;
     returnToPausedMap();
     if (advances) {
-        m_side_menu->setPauseWorld();
         m_world->set_move_profile();
     } else {
         m_world->set_focus_map(m_next_cell.level);
@@ -126,7 +124,7 @@ void cLevel::nextSinglePlayer() {
 
 int cLevel::bestStars(const sLevelCell& cell) const {
     const int stored = m_profile->levelRecord(cell.world, cell.level).get<int>("star_count");
-    return std::clamp(stored, 0, kMostStars);
+    return std::clamp(stored, 0, cBoard::kMostStars);
 }
 
 void cLevel::winLevel(int stars) {

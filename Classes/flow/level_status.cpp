@@ -35,7 +35,7 @@ void cLevel::setLevelStatus(eLevelStatus status) {
     switch (status) {
         case eLevelStatusPlayerTurn: return beginPlayerTurn();
         case eLevelStatusPlayerMoved: return m_board->HideaddOnePlayerAi();
-        case eLevelStatusMiddleTurn: return m_board->MiddleTurn(ePlayerWhite);
+        case eLevelStatusMiddleTurn: return m_board->MiddleTurn();
         case eLevelStatusAiPrepare: return beginAiTurn();
         case eLevelStatusAiTurn: return makeAiMove();
         default: return;
