@@ -1,0 +1,87 @@
+#include "framework_fixture.h"
+
+namespace {
+
+using engine::TouchPhase;
+
+std::string g_clicks;
+
+void record(const sClick& click) { g_clicks += click.sender.name() + "dumc"[click.status] + ' '; }
+
+struct Touches : FrameworkTest {
+    Touches() {
+        loadProfile();
+        g_clicks.clear();
+    }
+
+    cButton& addButton(engine::Node& parent) {
+        return *screenOf(
+                    "<B NormalRect='0 0 40 20' HightRect='40 0 40 20' SelectedRect='80 0 40 20' "
+                    "DisableRect='120 0 40 20'><Picture Texture='a.png' Pos='100 100'>"
+                    "<Music><Sound file='click.ogg'/></Music></Picture></B>")
+                    .button("B", parent)
+                    .onClick(record);
+    }
+    std::string clicksOfTap(Vec2 point) {
+        tapAt(point);
+        return std::exchange(g_clicks, "");
+    }
+};
+
+TEST_F(Touches, APressGoesOnToWhatIsBehindAndAClickDoesNot) {
+    cPicture& behind = pictureOf("Pos='100 100'");
+    behind.setClickUpDownMoveCancell(record, ePictureClickDown);
+    behind.setClickUpDownMoveCancell(record, ePictureClickUp);
+    EXPECT_EQ(clicksOfTap({120, 110}), "Pd Pu ") << "the edge counts";
+    EXPECT_EQ(clicksOfTap({121, 110}), "");
+    addButton(scene());
+    EXPECT_EQ(clicksOfTap({100, 100}), "Pd Bu ");
+}
+
+TEST_F(Touches, MissAControlThatIsHiddenWithItsMenuInactiveOrDisabled) {
+    engine::Node& menu = *scene().addChild(std::make_unique<engine::Layer>());
+    cButton& button = addButton(*menu.addChild(std::make_unique<engine::Layer>()));
+    menu.setVisible(false);
+    EXPECT_EQ(clicksOfTap({100, 100}), "");
+    menu.setVisible(true);
+    button.activate_action(false);
+    EXPECT_EQ(clicksOfTap({100, 100}), "");
+    button.activate_action(true);
+    button.setStatus(eButtonDisable);
+    EXPECT_EQ(clicksOfTap({100, 100}), "");
+    EXPECT_THAT(audio.effects, testing::IsEmpty());
+
+    button.setStatus(eButtonNormal);
+    EXPECT_EQ(clicksOfTap({100, 100}), "Bu ");
+    EXPECT_THAT(audio.effects, testing::ElementsAre("click"));
+}
+
+TEST_F(Touches, AButtonShowsWhereTheFingerIs) {
+    const cButton& button = addButton(scene());
+    const Vec2 on{100, 100};
+    const Vec2 off{0, 0};
+    const std::tuple<TouchPhase, Vec2, eButtonStatus> steps[] = {
+        {TouchPhase::Began, on, eButtonSelected}, {TouchPhase::Moved, off, eButtonSelected},
+        {TouchPhase::Ended, off, eButtonNormal},  {TouchPhase::Began, off, eButtonNormal},
+        {TouchPhase::Moved, on, eButtonHight},    {TouchPhase::Moved, off, eButtonNormal}};
+    for (const auto& [phase, point, status] : steps) {
+        touch(phase, point);
+        EXPECT_EQ(button.sprite().textureRect().x, 40 * static_cast<int>(status));
+    }
+    EXPECT_EQ(g_clicks, "");
+    touch(TouchPhase::Cancelled, on);
+    EXPECT_EQ(g_clicks, "Bu ");
+}
+
+TEST_F(Touches, FollowAScaledLayerThatIsTurnedByAQuarter) {
+    engine::Node& map = *scene().addChild(std::make_unique<engine::Layer>());
+    map.setPosition({560, 0});
+    map.setRotation(-90);
+    map.setScale(2);
+    const Vec2 centre = centreOf(addButton(map));
+    EXPECT_EQ(clicksOfTap(centre + Vec2{19, 39}), "Bu ");
+    EXPECT_EQ(clicksOfTap(centre + Vec2{21, 0}), "");
+    EXPECT_EQ(clicksOfTap(centre + Vec2{0, 41}), "");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "framework_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Xml : FrameworkTest {
+    template <class T>
+    T read(const std::string& value, T fallback = {}) {
+        return screenOf("<e a='" + value + "'/>").root().getElem("e").get("a", fallback);
+    }
+};
+
+TEST_F(Xml, ValuesAreSplitAtEverySingleSpace) {
+    const std::pair<const char*, Vec2> points[] = {{"3 4", {3, 4}},
+                                                   {"3  4", {3, 0}},
+                                                   {" 3 4", {0, 3}},
+                                                   {"3 4 5", {3, 4}},
+                                                   {"-1.5 2e1", {-1.5, 20}}};
+    for (const auto& [text, point] : points) EXPECT_EQ(read<Vec2>(text), point) << text;
+    EXPECT_EQ(read<Rect>("1 2 3 4 "), (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(read<Colour>("12.9 256 -5"), (Colour{12, 0, 0}));
+    EXPECT_EQ(read<int>("0x10"), 16);
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Xml, ABadValueKeepsTheDefaultAndWarnsWithTheFileName) {
+    for (const char* text : {"", "3", "3 ", "nan 1", "1 1e99"}) {
+        EXPECT_EQ(read(text, Vec2{7, 7}), (Vec2{7, 7})) << text;
+        EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("xml/test.xml"))) << text;
+    }
+    EXPECT_EQ(read("1 2", Colour{9, 9, 9}), (Colour{9, 9, 9}));
+    EXPECT_EQ(read("inf", 2.0F), 2);
+}
+
+TEST_F(Xml, TheSavedCopyIsPreferredToTheAsset) {
+    files.setAsset("xml/sub/a.xml", "<main n='1'/>");
+    const auto document = cXml::loadXML("xml/sub/a.xml");
+    document->getElement("main").attribute("n").set_value(2);
+    EXPECT_TRUE(document->save());
+    EXPECT_THAT(*files.saved("sub/a.xml"), HasSubstr("n=\"2\""));
+    EXPECT_EQ(cXml::loadXML("xml/sub/a.xml")->getNode("main").get<int>("n"), 2);
+}
+
+TEST_F(Xml, WhatAScreenFileLacksBecomesAnEmptyWidgetAndOneWarning) {
+    const auto screen = screenOf("<Bare/>");
+    screen.picture("Missing", scene()).shown();
+    screen.button("Bare", scene()).shown();
+    screen.text("Missing", scene())->setText("words");
+    screen.sound("Bare").Play();
+    tapAt({0, 0});
+    EXPECT_THAT(warnings, testing::AllOf(testing::SizeIs(4), Each(HasSubstr("xml/test.xml"))));
+
+    warnings.clear();
+    cScreenBuilder("xml/none.xml").picture("P", scene()).shown();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("xml/none.xml")));
+}
+
+}  // namespace
