@@ -26,7 +26,7 @@ def _spiral_arm(reach, sweep, thickness, paint):
     return f'<path d="M{"L".join(lead + trail[::-1])}Z" fill="{paint}"/>'
 
 
-def _whirl():
+def whirl():
     depth = radial("#fff", WATER[0], SKY[2], PLUM[2], "#2e1a6b", cx=0.5, cy=0.5, r=0.5)
     arms = "".join(place(_spiral_arm(INNER, -230, 30, colour), turn=60 * i, opacity=0.7)
                    for i, colour in enumerate(("#8ff6ff", "#ff8fe6") * 3))
@@ -100,5 +100,5 @@ def _panel():
 
 def pictures():
     yield Picture("meta/portal_panel", 260, 290, _panel())
-    yield Picture("meta/portal_whirls", 82, 82, [_whirl(), _stardust()])
+    yield Picture("meta/portal_whirls", 82, 82, [whirl(), _stardust()])
     yield two_state_sheet("meta/buy_stars", 140, 44, AMBER, place(price(20), 36))

@@ -43,7 +43,7 @@ def _sector(index):
             + place(numerals(f"+{amount}", 12.5 if amount < 10 else 10.5), y=-59))
 
 
-def _disc():
+def wheel_disc():
     """Sectors run anticlockwise from the pointer, since the wheel turns clockwise."""
     sectors = "".join(place(_sector(i), turn=-(i + 0.5) * SECTOR - OVERSHOOT) for i in range(16))
     spoke = (stroke(f"M0 0V{-RADIUS}", "#8a4410", 2.6) + stroke(f"M0 0V{-RADIUS}", GOLD[1], 1.3)
@@ -93,7 +93,7 @@ def _pointer():
             + stroke("M-8.6-6Q-7.6-11-3-12.6", "#fff", 1.3))
 
 
-def _padlock():
+def padlock():
     shackle = "M-6 0V-6a6 6 0 0 1 12 0V0"
     return (stroke(shackle, INK, 5.6) + stroke(shackle, "#fff", 3)
             + box(22, 16, 4, f'fill="{linear(*GOLD)}" {OUTLINE}', y=5) + stroke("M0 3V7", INK, 3))
@@ -103,7 +103,7 @@ def _spin_frames():
     stop = box(20, 20, 4, f'fill="#fff" stroke="{INK}" stroke-width="1.8"')
     dots = "".join(oval(x, 0, 3.8, 3.8, "#fff", 1, OUTLINE) for x in (-11, 0, 11))
     return [round_button(64, GREEN, face=glyph("restart", 1.7)), round_button(64, RED, face=stop),
-            round_button(64, GREY, "pressed", dots), round_button(64, GREY, face=_padlock())]
+            round_button(64, GREY, "pressed", dots), round_button(64, GREY, face=padlock())]
 
 
 def _note():
@@ -113,7 +113,7 @@ def _note():
 
 def pictures():
     yield Picture("meta/wheel_stand", 290, 304, _stand())
-    yield Picture("meta/wheel", 204, 204, _disc())
+    yield Picture("meta/wheel", 204, 204, wheel_disc())
     yield Picture("meta/wheel_pointer", 30, 40, _pointer())
     yield Picture("meta/wheel_riddle", 40, 40, numerals("?", 32, GOLD[1]))
     yield Picture("meta/spin", 64, 64, _spin_frames())
