@@ -1,0 +1,1 @@
+"""The scores of the tunes and the recipes of the effects."""
