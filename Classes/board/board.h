@@ -100,6 +100,7 @@ public:
 
     /// Runs the fans and the sliding lines. The grid changes at once and the pictures follow.
     void MiddleTurn();
+    bool isGliding() const { return !m_glides.empty(); }
 
     // bonus_effects.cpp: the steps that `cBonus` times.
 
@@ -184,7 +185,8 @@ private:
     Cells piecesOf(ePlayerType side);
     Cells allPieces();
     Cells freeCells();
-    static Cells drawCells(const Cells& candidates, int draws);
+    static sBoardCell& drawCell(const Cells& candidates);
+    static Cells drawCells(const Cells& candidates, std::size_t draws);
     void setTroopsOnBoard(sBoardCell& cell, ePlayerType side, bool animated);
     void setDefAnimate(sBoardCell& cell);
     void setCountFishek(ePlayerType side, int delta) { m_piece_count[side] += delta; }
@@ -257,10 +259,12 @@ private:
     ePlayerType victimSide() const { return opponentOf(m_bonus_taker); }
     void hitWithBall(sBoardCell& cell);
     void changeSide(sBoardCell& cell);
+    Cells removablePiecesOf(ePlayerType side);
     void sendPiecesAway(const Cells& pieces);
     void hideEffectOverlays();
 
     // presentation.cpp
+    static void playPieceLook(const sBoardCell& cell, const cPicture& look, float delay = 0);
     void showMark(sBoardCell& cell);
     void showOptionLine(sMove move, ePlayerType side);
     void hideOptionLines();

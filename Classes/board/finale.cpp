@@ -1,0 +1,70 @@
+// The end of a level: cheering and sulking, the chicks' flight, and the second chance.
+
+#include <algorithm>
+
+#include "board/board.h"
+#include "board/parachute.h"
+#include "flow/level.h"
+#include "flow/menu_game_over.h"
+
+namespace {
+
+constexpr float kLevelCompletedTime = 4;
+constexpr std::size_t kMostPerFlight = 8;
+constexpr float kFlightStagger = 0.2F;
+constexpr int kMostParachutes = 15;
+
+}  // namespace
+
+void cBoard::setEndGameAnimation(bool won) {
+    // The finale empties the board, so the share is taken while the pieces still stand.
+    m_final_percent = whitePercent();
+    if (won) showBanner(m_level_completed, kLevelCompletedTime);
+
+    const ePlayerType winner = won ? ePlayerWhite : ePlayerBlack;
+    for (const sBoardCell* const cell : allPieces()) {
+        const sSideLooks& looks = m_looks.sides[cell->owner];
+        playPieceLook(*cell, cell->owner == winner ? *looks.winning : *looks.losing);
+        cell->piece_picture->setRandomFrame();
+    }
+}
+
+void cBoard::show_endgame_select_morvane() {
+    const Cells chicks = piecesOf(ePlayerWhite);
+    float delay = 0;
+    for (sBoardCell* const cell : drawCells(chicks, std::min(chicks.size(), kMostPerFlight))) {
+        playPieceLook(*cell, *m_looks.sides[ePlayerWhite].flying_off, delay);
+        removePiece(*cell);
+        killBrakkel(ePlayerBlack, *cell);
+        addParashut();
+        delay += kFlightStagger;
+    }
+    cLevel::getInstance()->setLevelStatus(chicks.empty() ? eLevelStatusGameOver
+                                                         : eLevelStatusEndExplode);
+}
+
+void cBoard::show_endgame_explosion_morvane() {
+    cLevel::getInstance()->setLevelStatus(eLevelStatusEndSelect);
+}
+
+void cBoard::addParashut() {
+    if (m_parachute_count == kMostParachutes) return;
+    ++m_parachute_count;
+    cLevel::getInstance()->m_result_menu->addChild(
+        std::make_unique<cParachute>(*m_looks.parachute));
+}
+
+void cBoard::rewardParachute(Vec2 place) {
+    addPoints(place);
+    m_sounds.parachute.Play();
+}
+
+void cBoard::removeBlackBrakkel(float share) {
+    m_final_percent.reset();
+    for (sBoardCell* const cell : allPieces()) setDefAnimate(*cell);
+
+    const Cells crows = removablePiecesOf(ePlayerBlack);
+    if (crows.empty()) return;
+    const auto draws = static_cast<std::size_t>(static_cast<float>(crows.size()) * share);
+    sendPiecesAway(drawCells(crows, std::clamp<std::size_t>(draws, 1, crows.size())));
+}

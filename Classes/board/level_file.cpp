@@ -1,0 +1,198 @@
+// Reading a level file into a new board.
+
+#include <optional>
+
+#include "board/board.h"
+#include "engine/log.h"
+#include "flow/help_menu.h"
+#include "flow/level.h"
+#include "flow/select_troop.h"
+#include "framework/xml.h"
+
+namespace {
+
+constexpr std::size_t kMostTargets = 4;
+constexpr sWinTypeList kDefaultTarget{.type = eWinShare, .opt = 50};
+
+void skip(const cXmlNode& record, const char* attribute, const char* reason) {
+    record.warn(engine::concat("is skipped: its ", attribute, " \"",
+                               record.get<std::string>(attribute), "\" ", reason));
+}
+
+std::optional<sGridPos> readPosition(const cXmlNode& record) {
+    const auto pos = record.get<Vec2>("Pos");
+    if (pos.x >= 0 && pos.x < kBoardWidth && pos.y >= 0 && pos.y < kBoardHeight) {
+        return sGridPos{static_cast<int>(pos.x), static_cast<int>(pos.y)};
+    }
+    skip(record, "Pos", "is off the grid");
+    return std::nullopt;
+}
+
+/// A value from `first` up to, but not including, `end`.
+std::optional<int> readChoice(const cXmlNode& record, const char* attribute, int first, int end) {
+    const int value = record.get<int>(attribute);
+    if (value >= first && value < end) return value;
+    skip(record, attribute, "is unknown");
+    return std::nullopt;
+}
+
+/// The template that the record's `Type` names, or null.
+const cPicture* readLook(const cXmlNode& record, const std::vector<cPicture*>& looks) {
+    const auto type = readChoice(record, "Type", 0, static_cast<int>(looks.size()));
+    return type ? looks[*type] : nullptr;
+}
+
+}  // namespace
+
+bool cBoard::loadStartFromXML(const std::string& path) {
+    cLevel& controller = *cLevel::getInstance();
+    controller.m_won = false;
+
+    const auto document = cXml::loadXML(path);
+    const cXmlNode level = document->requireNode("Board");
+    readList(level.getElem("Background"), &cBoard::readFloor);
+    layFloors();
+    readList(level.getElem("StartFishki"), &cBoard::readPiece);
+    readTargets(level.getElem("GameWin"));
+    readList(level.getElem("BlackHole"), &cBoard::readHole);
+    readList(level.getElem("FrozenStatue"), &cBoard::readStatue);
+    readList(level.getElem("Middly"), &cBoard::readMiddleObject);
+    readList(level.getElem("Star"), &cBoard::readStar);
+    readList(level.getElem("GreenLine"), &cBoard::readGreenLine);
+    readList(level.getElem("BlackKing"), &cBoard::readKing);
+    readList(level.getElem("Bonus"), &cBoard::readBonus);
+    readList(level.getElem("HelpHand"), &cBoard::readHelpTarget);
+    GenerateAiPoints();
+
+    controller.m_rotating = true;
+    changeOrient();
+    controller.m_rotating = false;
+    return static_cast<bool>(level);
+}
+
+void cBoard::readList(const cXmlNode& list, RecordReader read) {
+    for (const cXmlNode& record : list.children()) {
+        if (const auto at = readPosition(record)) (this->*read)(record, cellAt(*at));
+    }
+}
+
+void cBoard::readTargets(const cXmlNode& list) {
+    if (!list) m_win_types.push_back(kDefaultTarget);
+    for (const cXmlNode& record : list.children()) {
+        if (m_win_types.size() == kMostTargets) {
+            record.warn("is skipped: a level has at most four targets");
+        } else if (const auto type = readChoice(record, "WinType", 0, kWinTypeCount)) {
+            m_win_types.push_back({.type = *type, .opt = record.get<int>("Opt")});
+        }
+    }
+    int place = 0;
+    for (const sWinTypeList& target : m_win_types) {
+        cLevel::getInstance()->m_hud->setTargets(place++, target.type);
+    }
+}
+
+// A second record of the same kind on a cell reuses the picture, so that none is left ownerless.
+void cBoard::placeObject(const sBoardCell& cell, cPicture*& picture, const cPicture& look) {
+    if (!picture) picture = addChild(cPicture::create());
+    picture->setPicture(look);
+    picture->setPosition(cell.restingPlace(picture));
+    picture->showPicture();
+}
+
+void cBoard::readFloor(const cXmlNode& record, sBoardCell& cell) {
+    if (const cPicture* const look = readLook(record, m_looks.floors)) {
+        placeObject(cell, cell.floor_picture, *look);
+    }
+}
+
+// Every cell gets its shadow, and the first tile if the file gave it none.
+void cBoard::layFloors() {
+    const cPicture blank;
+    const cPicture& first_tile = m_looks.floors.empty() ? blank : *m_looks.floors.front();
+    for (sBoardCell& cell : m_grid) {
+        if (!cell.floor_picture) placeObject(cell, cell.floor_picture, first_tile);
+        placeObject(cell, cell.shadow_picture, *m_looks.shadow);
+    }
+}
+
+void cBoard::readPiece(const cXmlNode& record, sBoardCell& cell) {
+    if (const auto side = readChoice(record, "Player", ePlayerWhite, ePlayerBlack + 1)) {
+        addPiece(cell, static_cast<ePlayerType>(*side));
+    }
+}
+
+void cBoard::readHole(const cXmlNode& record, sBoardCell& cell) {
+    const auto type =
+        readChoice(record, "Type", sBoardCell::kVoid, static_cast<int>(m_looks.holes.size()));
+    if (!type) return;
+    cell.is_blocked = true;
+    cell.obstacle_type = *type;
+    if (cell.isVoid()) {
+        cell.floor_picture->setVisible(false);
+        cell.shadow_picture->setVisible(false);
+    } else {
+        placeObject(cell, cell.obstacle_picture, *m_looks.holes[*type]);
+    }
+}
+
+void cBoard::readStatue(const cXmlNode&, sBoardCell& cell) {
+    cell.is_blocked = true;
+    cell.has_statue = true;
+    cell.obstacle_type = 0;
+    placeObject(cell, cell.obstacle_picture, *m_looks.statue);
+    m_statues.push_back({cell.grid});
+}
+
+void cBoard::readMiddleObject(const cXmlNode& record, sBoardCell& cell) {
+    const auto type = readChoice(record, "Type", 0, eMiddleLinePropellerColumn + 1);
+    if (!type) return;
+    const sMiddleTurnActivity object{.cell = cell.grid,
+                                     .type = static_cast<eMiddleTurnActivity>(*type),
+                                     .opt = record.get<int>("Opt")};
+    if (object.isFan()) {
+        const cPicture* const look = readLook(record, m_looks.fans);
+        if (!look) return;
+        placeObject(cell, cell.middle_picture, *look);
+        cell.middle_picture->sprite().setRotation(look->lookRotation());
+        cell.is_empty = true;
+        cell.is_blocked = true;
+        cell.has_middle = true;
+    }
+    m_middle_objects.push_back(object);
+}
+
+void cBoard::readStar(const cXmlNode&, sBoardCell& cell) {
+    cell.has_star = true;
+    placeObject(cell, cell.star_picture, *m_looks.star);
+    cell.star_picture->setRandomFrame();
+    ++m_stars_placed;
+}
+
+void cBoard::readGreenLine(const cXmlNode&, sBoardCell& cell) {
+    cell.has_green_line = true;
+    placeObject(cell, cell.green_line_picture, *m_looks.green_line);
+    m_green_lines.push_back({cell.grid});
+}
+
+void cBoard::readKing(const cXmlNode&, sBoardCell& cell) {
+    cell.has_king = true;
+    placeObject(cell, cell.king_picture, *m_looks.king);
+    m_kings.push_back({cell.grid});
+}
+
+void cBoard::readBonus(const cXmlNode& record, sBoardCell& cell) {
+    const auto type = readChoice(record, "Type", 0, kBonusTypeCount);
+    const cPicture* const look = type ? readLook(record, m_looks.bonuses) : nullptr;
+    if (!look) return;
+    cell.has_bonus = true;
+    cell.bonus_type = static_cast<eBonusType>(*type);
+    placeObject(cell, cell.bonus_picture, *look);
+    cell.bonus_picture->setRandomFrame();
+}
+
+void cBoard::readHelpTarget(const cXmlNode& record, sBoardCell& cell) {
+    const int pages = cHelpMenu::getInstance()->pageCount();
+    if (const auto page = readChoice(record, "Type", cHelpMenu::kNoPage, pages)) {
+        m_help_targets.push_back({cell.grid, *page});
+    }
+}
