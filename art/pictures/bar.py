@@ -19,7 +19,7 @@ def post():
     card = (place(paper(52, 125, 7), 28, 66)
             + "".join(well(22.6, 24.6, x, y, 6) for x in (15.4, 39.6) for y in (85, 112))
             + place(chick(shadow=False), 13, 50.5, 0.38))
-    posy = leaf(48, 310, -96, 0.8) + leaf(48, 311, -40, 0.75) + daisy(48, 309, 0.85)
+    posy = leaf(48, 298, -96, 0.8) + leaf(48, 299, -40, 0.75) + daisy(48, 297, 0.85)
     return place(wood + ivy + card + posy, -33, -160)
 
 
