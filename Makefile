@@ -1,6 +1,7 @@
 # make            builds build/release/morvane
 # make run        installs what is missing, builds and plays
 # make test       installs what is missing, checks the formatting and runs every test
+# make playtest   plays every level 200 times with a greedy and a random player
 # make format     formats the sources
 # make assets     exports the pictures, texts and sounds of art/ to assets/
 
@@ -12,7 +13,7 @@ SOURCES = $(shell find Classes platform tests tools -name '*.cpp' -o -name '*.h'
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && \
 	cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: all run test format assets clean
+.PHONY: all run test playtest format assets clean
 
 all:
 	@tools/install-packages play
@@ -28,6 +29,10 @@ test:
 	ctest --preset sanitize -j $(JOBS)
 	@cmake --preset release >/dev/null && $(call build,release,all long_tests)
 	ctest --preset release -j $(JOBS)
+
+playtest:
+	@$(call build,release,playtest)
+	build/release/playtest $(ARGS)
 
 format:
 	@clang-format -i $(SOURCES)
