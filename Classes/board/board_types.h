@@ -9,6 +9,7 @@ struct sGridPos {
     int y = 0;
 
     constexpr sGridPos operator+(sGridPos step) const { return {x + step.x, y + step.y}; }
+    constexpr sGridPos operator*(int steps) const { return {x * steps, y * steps}; }
     constexpr sGridPos& operator+=(sGridPos step) { return *this = *this + step; }
     constexpr bool operator==(const sGridPos&) const = default;
 
