@@ -1,0 +1,100 @@
+#include "board_fixture.h"
+
+namespace {
+
+using Objectives = BoardTest;
+
+TEST_F(Objectives, AreReachedByThePlayersMove) {
+    struct Case {
+        const char* before;
+        const char* after;
+        int points;
+    };
+    for (const auto& [before, after, points] : {
+             Case{"w bg .", "w w w", 20},
+             Case{"w b g", "w w w", 30},
+             Case{"w bK .", "w w w", 20},
+             Case{"w b K", "w w wK", 20},
+             Case{". F . / w b .", ". w . / w w w", 30},
+             Case{". . F . / w b . .", ". . F . / w w w .", 20},
+             Case{". F F . / w b . .", ". w w . / w w w .", 40},
+             Case{". . . F / w b . .", ". . . F / w w w .", 20},
+             // At an edge the neighbours along it count twice.
+             Case{". . . w . / w b . F .", ". . . w . / w w w w .", 30},
+         }) {
+        setBoard(before);
+        move({0, 0}, {2, 0});
+        EXPECT_EQ(board(), after);
+        EXPECT_EQ(match().getPlayerPoints(), points) << before;
+        expectConsistent();
+    }
+}
+
+TEST_F(Objectives, AStatueWithManyNeighboursIsFreedOnce) {
+    setBoard("w w w / w F w / _ _ _ / w b .");
+    move({0, 0}, {2, 0});
+    EXPECT_EQ(match().pieceCount(ePlayerWhite), 9);
+    EXPECT_EQ(match().getPlayerPoints(), 30);
+}
+
+TEST_F(Objectives, AStatueCracksBesideAChick) {
+    setBoard(". . F . . F / w b . . . .");
+    move({0, 0}, {2, 0});
+    EXPECT_EQ(cell({2, 1}).obstacle_picture->pictureFrame(), 1);
+    EXPECT_EQ(cell({5, 1}).obstacle_picture->pictureFrame(), 0);
+}
+
+TEST_F(Objectives, AStatueSurroundedByTheLastPushStillWinsTheLevel) {
+    setLevel({"_ _ w w / _ _ _ F / > w . _ / _ / w b .", {{{eWinStatues}}}});
+    move({0, 0}, {2, 0});
+    EXPECT_FALSE(nextTurn());
+    EXPECT_TRUE(controller().m_won);
+}
+
+TEST_F(Objectives, TheComputerReachesNone) {
+    setBoard("b wgK g");
+    runTo(eLevelStatusAiDone);
+    EXPECT_THAT(board(), testing::StartsWith("b bKg bg"));
+    EXPECT_EQ(match().getPlayerPoints(), 0);
+}
+
+TEST_F(Objectives, DecideTheLevel) {
+    struct Case {
+        const char* drawing;
+        std::vector<sWinTypeList> targets;
+        bool won;
+    };
+    for (const auto& [drawing, targets, won] : {
+             Case{"w b . # b b", {{eWinShare, 60}}, true},
+             Case{"w b . # b b", {{eWinShare, 61}}, false},
+             Case{"w b .", {{eWinPoints, 20}}, true},
+             Case{"w b .", {{eWinPoints, 21}}, false},
+             Case{"w bg .", {{eWinGreenLines}}, true},
+             Case{"w bg . # g", {{eWinGreenLines}}, false},
+             Case{"w bK .", {{eWinKings}}, true},
+             Case{"w bK . # bK", {{eWinKings}}, false},
+             Case{"_ F / w b .", {{eWinStatues}}, true},
+             Case{"w b . # F", {{eWinStatues}}, false},
+             Case{"w b *", {{eWinStars}}, true},
+             Case{"w b * # *", {{eWinStars}}, false},
+             Case{"w b . # b b b b b", {{eWinAlways}}, true},
+             Case{"w b . # b b b b b", {}, true},
+             Case{"w b .", {{eWinPoints, 21}, {eWinShare, 50}}, false},
+         }) {
+        setLevel({drawing, targets});
+        makeMove(game, kOnlyMove);
+        ASSERT_TRUE(game.runUntil(
+            [] { return status() == eLevelStatusWinWait || status() == eLevelStatusResult; }, 60,
+            kLongFrame));
+        EXPECT_EQ(controller().m_won, won) << drawing;
+    }
+}
+
+TEST_F(Objectives, AtMostThreeStarsAreCounted) {
+    setBoard("w b * b * b * b *");
+    playToEnd(game, kLongFrame);
+    EXPECT_EQ(match().getCountStar(), 3);
+    EXPECT_EQ(game.savedRecord(0, "star_count"), 3);
+}
+
+}  // namespace
