@@ -1,0 +1,319 @@
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "map_game.h"
+#include "meta/prizes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class Rewards : public MapGame {
+protected:
+    using Stocks = std::map<std::string, long long>;
+
+    Stocks stocks() const {
+        Stocks saved;
+        for (const char* name : {"Life", "Gold", "count_sleep", "count_molnia", "count_plusodin"}) {
+            saved[name] = savedProgress(name);
+        }
+        return saved;
+    }
+    /// What the saved stocks have gained since, as "Life+3".
+    std::string gainSince(const Stocks& before) const {
+        std::string gain;
+        for (const auto& [name, count] : stocks()) {
+            if (count != before.at(name))
+                gain += engine::concat(name, '+', count - before.at(name));
+        }
+        return gain;
+    }
+    /// The name of the prize picture whose look the menu's large prize has taken.
+    std::string prizeShown(const char* menu) {
+        if (!comesUp("bonus_up")) return "";
+        const cPicture& shown = *findPicture("bonus_up");
+        for (const auto& child : find(menu)->children()) {
+            const auto* const look = dynamic_cast<cPicture*>(child.get());
+            if (look && look->lookRect() == shown.lookRect() &&
+                look->sprite().texture() == shown.sprite().texture()) {
+                return look->name();
+            }
+        }
+        return "";
+    }
+};
+
+class Chests : public Rewards {
+protected:
+    void putChestOnLevel(int size) {
+        setRecord(kLevel, "Sunduk_enable", "1");
+        setRecord(kLevel, "Sunduk_open", "0");
+        setRecord(kLevel, "Sunduk_max_bonus", std::to_string(size));
+    }
+    /// Makes the draw for the first chest `value` out of `count`.
+    static void rigDraw(int value, int count) {
+        long seed = 0;
+        while (srand48(seed), lrand48() % count != value) ++seed;
+        srand48(seed);
+    }
+    std::string takeDailyChest() {
+        const Stocks before = stocks();
+        skipTime(24h);
+        tap("SundukButton");
+        tap("sunduk_one");
+        return gainSince(before);
+    }
+};
+
+TEST_F(Chests, EachDrawGivesThePrizeThatIsShownAndNeverGold) {
+    const std::pair<const char*, const char*> prizes[kPrizeKindCount] = {
+        {"Life+3", "lives_3"},
+        {"Life+5", "lives_5"},
+        {"count_sleep+5", "sleep_5"},
+        {"count_sleep+3", "sleep_3"},
+        {"Life+5", "lives_5"},
+        {"Life+5", "lives_5"},
+        {"count_molnia+5", "lightning_5"},
+        {"count_molnia+3", "lightning_3"},
+        {"count_plusodin+3", "reinforcements_3"},
+        {"count_plusodin+5", "reinforcements_5"},
+    };
+    setCampaignAt(30);
+    startAndPlay();
+    for (int draw = 0; draw < kPrizeKindCount; ++draw) {
+        rigDraw(draw, kPrizeKindCount);
+        EXPECT_EQ(takeDailyChest(), prizes[draw].first);
+        EXPECT_EQ(prizeShown(kChestMenu), prizes[draw].second);
+        tapIn(kChestMenu, "Play");
+    }
+}
+
+TEST_F(Chests, TheDailyOneHoldsMoreKindsAsThePlayerAdvances) {
+    startAndPlay();
+    // The same draw, 119 out of 120, is the last kind of 4, of 6, of 8 and of 10.
+    for (const auto& [level, gain] : {std::pair{14, "count_sleep+3"},
+                                      {15, "Life+5"},
+                                      {19, "Life+5"},
+                                      {20, "count_molnia+3"},
+                                      {29, "count_molnia+3"},
+                                      {30, "count_plusodin+5"}}) {
+        player().Level = level;
+        rigDraw(119, 120);
+        EXPECT_EQ(takeDailyChest(), gain) << level;
+        tapIn(kChestMenu, "Play");
+    }
+}
+
+TEST_F(Chests, TheDailyOneCountsDownAndComesOnceADay) {
+    startAndPlay();
+    device.clock = std::chrono::seconds(player().TimeWaitDayBonus) + 24h - 1h - 1min - 1s;
+    tap("SundukButton");
+    EXPECT_EQ(textOf("xml/sundukmenu.xml>time_txt"), "1:01:01");
+    run(1.5F);
+    EXPECT_FALSE(sees("sunduk_one") || sees("RedyIco"));
+    tapIn(kChestMenu, "Exit");
+
+    skipTime(2h);
+    EXPECT_TRUE(comesUp("RedyIco"));
+    EXPECT_EQ(textOf("SundukButton"), "");
+    tap("SundukButton");
+    tapIn(kChestMenu, "Exit");
+    EXPECT_TRUE(sees("RedyIco")) << "leaving it shut keeps it due";
+
+    tap("SundukButton");
+    tap("sunduk_three");
+    EXPECT_NEAR(savedProgress("TimeWaitDayBonus"), now(), 1);
+    tapIn(kChestMenu, "Play");
+    EXPECT_FALSE(sees("RedyIco"));
+    EXPECT_TRUE(mapIsFree());
+}
+
+TEST_F(Chests, ALevelsChestWaitsUntilItIsOpenedAndThenIsGone) {
+    putChestOnLevel(1);
+    startAndPlay();
+    const Stocks before = stocks();
+    tapLevel();
+    tapIn(kChestMenu, "Exit");
+    tapIn(kStartDialog, "Exit");
+    EXPECT_TRUE(sees("level_6>Sunduk_levels"));
+
+    tapLevel();
+    tap("sunduk_two");
+    tapIn(kChestMenu, "Play");
+    EXPECT_TRUE(mapIsHeld());
+    tapIn(kStartDialog, "Exit");
+    EXPECT_EQ(gainSince(before), "Life+3");
+    EXPECT_EQ(savedRecord(kLevel, "Sunduk_open"), 1);
+    EXPECT_FALSE(sees("level_6>Sunduk_levels"));
+    tapLevel();
+    EXPECT_TRUE(sees(kStartDialog));
+}
+
+TEST_F(Chests, ASizeOutOfRangeCountsAsOneOrTen) {
+    for (const auto& [size, gain] :
+         {std::pair{0, "Life+3"}, {-4, "Life+3"}, {30, "count_plusodin+5"}}) {
+        putChestOnLevel(size);
+        startAndPlay();
+        const Stocks before = stocks();
+        rigDraw(29, 30);
+        tapLevel();
+        tap("sunduk_one");
+        EXPECT_EQ(gainSince(before), gain);
+    }
+}
+
+TEST_F(Chests, AFullStockStaysFull) {
+    setProgress("Life", INT_MAX - 1);
+    startAndPlay();
+    rigDraw(0, 4);
+    EXPECT_EQ(takeDailyChest(), "Life+1");
+}
+
+class Wheel : public Rewards {
+protected:
+    float drawnAngle() const { return findPicture("Koleso")->sprite().rotation(); }
+
+    /// Spins, brakes in time for the sector, and waits for the wheel to stop.
+    void spinTo(int sector) {
+        constexpr float kBrakingTurn = 200;
+        tap("Spin");
+        const float middle = 22.5F * (static_cast<float>(sector) + 0.5F);
+        runUntil([&] {
+            return std::abs(std::remainder(drawnAngle() + kBrakingTurn - middle, 360.0F)) < 2;
+        });
+        tap("Spin");
+        run(2.1F);
+    }
+};
+
+TEST_F(Wheel, EachSectorGivesItsOwnPrizeForThePriceOfASpin) {
+    const std::pair<const char*, const char*> odd_sectors[] = {
+        {"count_sleep+3", "sleep_3"},
+        {"count_molnia+3", "lightning_3"},
+        {"Life+3", "lives_3"},
+        {"count_sleep+3", "sleep_3"},
+        {"Gold+15", "gold_15"},
+        {"count_plusodin+3", "reinforcements_3"},
+        {"count_molnia+5", "lightning_5"},
+        {"Life+5", "lives_5"},
+    };
+    setProgress("TotalPoints", 16 * 25000);
+    startAndPlay();
+    tap("FortuneButton");
+    for (int sector = 0; sector < 16; ++sector) {
+        const Stocks before = stocks();
+        spinTo(sector);
+        EXPECT_EQ(static_cast<int>((drawnAngle() - 2) / 22.5F), sector);
+        EXPECT_EQ(savedProgress("TotalPoints"), (15 - sector) * 25000);
+        if (sector % 2 == 0) {
+            EXPECT_EQ(gainSince(before), "");
+            EXPECT_FALSE(sees("bonus_up"));
+            EXPECT_EQ(audio.effects.back(), "wheel_lose");
+        } else {
+            EXPECT_EQ(gainSince(before), odd_sectors[sector / 2].first);
+            EXPECT_EQ(prizeShown(kWheelMenu), odd_sectors[sector / 2].second);
+        }
+    }
+    EXPECT_TRUE(comesUp("HelpMenu"));
+}
+
+TEST_F(Wheel, DoesNotTurnForTooFewPoints) {
+    setProgress("TotalPoints", 24999);
+    startAndPlay();
+    tap("FortuneButton");
+    tap("Spin");
+    EXPECT_TRUE(comesUp("HelpMenu"));
+    EXPECT_EQ(drawnAngle(), 0);
+    tapIn(kWheelMenu, "Exit");
+    EXPECT_TRUE(mapIsFree());
+}
+
+TEST_F(Wheel, ALevelsWheelSpinsOnceForFreeAndIsUsedUpOnlyByStopping) {
+    setRecord(kLevel, "Fortune_enable", "1");
+    setRecord(kLevel, "Fortune_open", "0");
+    startAndPlay();
+    tapLevel();
+    tap("Spin");
+    tapIn(kWheelMenu, "Exit");
+    tapIn(kStartDialog, "Exit");
+
+    tapLevel();
+    spinTo(4);
+    const float stopped_at = drawnAngle();
+    tap("Spin");
+    EXPECT_EQ(drawnAngle(), stopped_at);
+    EXPECT_EQ(savedRecord(kLevel, "Fortune_open"), 1);
+    tapIn(kWheelMenu, "Exit");
+    tapIn(kStartDialog, "Exit");
+    EXPECT_FALSE(sees("level_6>Fortune_levels"));
+    tapLevel();
+    EXPECT_TRUE(sees(kStartDialog));
+}
+
+TEST_F(Wheel, TheTutorialLeadsThroughOneSpinAndDoesNotComeBack) {
+    setProgress("TotalPoints", 60000);
+    startAndPlay();
+    tapLevel();
+    EXPECT_TRUE(sees("FortuneButton>HelpHand"));
+    EXPECT_TRUE(mapIsHeld());
+    tap("FortuneButton");
+    tap("Spin");
+    EXPECT_EQ(savedProgress("HelpFortune"), 1);
+    run(1);
+    EXPECT_FALSE(sees("xml/fortunemenu.xml>Exit") || sees("HelpFortuneShadow"));
+    tap("Spin");
+    tapIn(kWheelMenu, "Exit");
+    EXPECT_TRUE(mapIsFree());
+    tapLevel();
+    EXPECT_TRUE(sees(kStartDialog));
+}
+
+// A restart without lives leads back to the start dialog with a copy of the level's record.
+TEST_F(Wheel, ARewardReachedThroughARestartPaysOnlyOnce) {
+    layLevel(*this, lostLevel(), kLevel);
+    for (const std::string reward : {"Sunduk", "Fortune"}) {
+        const char* const menu = reward == "Sunduk" ? kChestMenu : kWheelMenu;
+        const auto lose_last_life_and_buy_more = [&] {
+            player().Life = 1;
+            playLevel();
+            tap("RestartButton");
+            tap("LifefromGold");
+        };
+        setRecord(kLevel, (reward + "_enable").c_str(), "1");
+        setRecord(kLevel, (reward + "_open").c_str(), "0");
+        startAndPlay();
+        tapLevel();
+        tapIn(menu, "Exit");
+        lose_last_life_and_buy_more();
+        reward == "Sunduk" ? tap("sunduk_one") : spinTo(1);
+        tapIn(menu, "Exit");
+        lose_last_life_and_buy_more();
+        EXPECT_TRUE(sees(kStartDialog)) << reward;
+    }
+}
+
+using Invitation = MapGame;
+
+TEST_F(Invitation, OpensBothPagesThanksAndLeadsOnToTheLevel) {
+    setCampaignAt(16);
+    setProgress("LikeMenuLastLevel", 0);
+    device.variables["MORVANE_FACEBOOK_PAGE"] = "first";
+    device.variables["MORVANE_TWITTER_PAGE"] = "second";
+    startAndPlay();
+    tapLevel(16);
+    EXPECT_EQ(savedProgress("LikeMenuLastLevel"), 16);
+    tap("Facebook");
+    EXPECT_TRUE(sees("line1_thanks_txt"));
+    EXPECT_FALSE(sees("Facebook") || sees("line1_txt"));
+    tap("Twitter");
+    EXPECT_THAT(device.opened_pages, ElementsAre("first", "second"));
+    EXPECT_EQ(savedProgress("LikeMenuClk"), 2);
+    tapIn(kLikeMenu, "Exit");
+    EXPECT_TRUE(sees(kStartDialog));
+    EXPECT_TRUE(mapIsHeld());
+}
+
+}  // namespace

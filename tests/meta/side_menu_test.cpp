@@ -1,0 +1,141 @@
+#include <regex>
+
+#include "map_game.h"
+
+namespace {
+
+class SideMenu : public MapGame {
+protected:
+    void pressTab(const char* name) {
+        tap(name);
+        run(0.3F);
+    }
+    bool isOnScreen(const char* name) const {
+        const Vec2 place = centreOf(*findPicture(name));
+        return place.x > 0 && place.x < 568 && place.y > 0 && place.y < 320;
+    }
+    /// A player who has won the first world and has not been through the portal.
+    void standAtPortal(int stars) {
+        setCampaignAt(40, stars);
+        setProgress("World", 0);
+        setProgress("OpenWorld", 0);
+    }
+};
+
+TEST_F(SideMenu, TheTabsOpenSwitchAndCloseItAndTheMapWaitsMeanwhile) {
+    startAndPlay();
+    for (const Held how : {Held::Upright, Held::Left}) {
+        hold(how);
+        pressTab("Podlojka_options");
+        EXPECT_TRUE(isOnScreen("ico_sound"));
+        pressTab("Podlojka_map");
+        EXPECT_FALSE(sees("ico_sound"));
+        EXPECT_TRUE(sees("ico_1") && sees("txt_menu_up_map"));
+        EXPECT_TRUE(map().isPaused());
+        pressTab("Podlojka_map");
+        EXPECT_FALSE(isOnScreen("ico_1"));
+        EXPECT_TRUE(mapIsFree());
+    }
+}
+
+TEST_F(SideMenu, TheSwitchesAreShownAndSaved) {
+    startAndPlay();
+    pressTab("Podlojka_options");
+    for (const auto& [icon, field] :
+         {std::pair{"ico_sound", "PlaySound"}, {"ico_music", "PlayMusic"}}) {
+        for (const int on : {0, 1}) {
+            tap(icon);
+            EXPECT_EQ(savedProgress(field), on);
+            EXPECT_EQ(findPicture(icon)->pictureFrame(), 1 - on);
+        }
+    }
+}
+
+TEST_F(SideMenu, TurningTheDeviceDoesNotFreeTheMapUnderAMenu) {
+    startAndPlay();
+    tap("StarButton");
+    hold(Held::Left);
+    EXPECT_TRUE(mapIsHeld());
+}
+
+TEST_F(SideMenu, FollowsATurnMadeOnTheTitle) {
+    startAndPlay();
+    pressTab("Podlojka_options");
+    tap("ico_exit");
+    hold(Held::Left);
+    tap("StartSinglePlayer");
+    run(1.5F);
+    EXPECT_EQ(findPicture("Menu_up")->sprite().rotation(), -90);
+    EXPECT_TRUE(isOnScreen("Podlojka_map"));
+    EXPECT_TRUE(mapIsFree());
+}
+
+TEST_F(SideMenu, AStopOfTheNextWorldNeedsThisWorldsStars) {
+    standAtPortal(0);
+    startAndPlay();
+    pressTab("Podlojka_map");
+    EXPECT_TRUE(sees("ico_3"));
+    EXPECT_FALSE(sees("ico_4"));
+}
+
+TEST_F(SideMenu, JumpingToAWorldOpensIt) {
+    standAtPortal(3);
+    startAndPlay();
+    pressTab("Podlojka_map");
+    tap("ico_4");
+    run(1);
+    EXPECT_TRUE(sees("levels/world_2.xml>player_def"));
+    EXPECT_EQ(savedProgress("OpenWorld"), 1);
+    EXPECT_TRUE(map().isPaused());
+    pressTab("Podlojka_map");
+    EXPECT_TRUE(mapIsFree());
+}
+
+TEST_F(SideMenu, AStopGlidesTheMapAndOneBeyondTheWorldStopsAtItsEnd) {
+    const std::string file = "xml/maprightmenu.xml";
+    const std::string shipped = *files.asset(file);
+    for (const auto& [level, scroll] : {std::pair{"99", -831}, {"-3", 0}}) {
+        files.setAsset(file, std::regex_replace(shipped, std::regex("goto=\"\\d+"),
+                                                engine::concat("goto=\"", level)));
+        setCampaignAt(20);
+        startAndPlay();
+        pressTab("Podlojka_map");
+        tap("ico_1");
+        run(1);
+        EXPECT_EQ(map().scroll(), scroll);
+
+        pressTab("Podlojka_map");
+        drag({300, 5}, {scroll == 0 ? 200.0F : 400.0F, 5});
+        run(1);
+        EXPECT_NE(map().scroll(), scroll) << "the glide still holds the map";
+    }
+}
+
+TEST_F(SideMenu, ADragScrollsTheListAndTapsNothing) {
+    setCampaignAt(60);
+    startAndPlay();
+    pressTab("Podlojka_map");
+    const Vec2 before = centreOf(*findPicture("ico_1"));
+    touch(engine::TouchPhase::Began, before);
+    touch(engine::TouchPhase::Moved, before - Vec2{0, 30});
+    const Vec2 after = centreOf(*findPicture("ico_1"));
+    touch(engine::TouchPhase::Ended, after);
+    EXPECT_NEAR(after.y, before.y - 10, 0.01);
+    EXPECT_EQ(player().World, 1);
+}
+
+TEST_F(SideMenu, TheRulersMarkerNeverSinksAsThePlayerAdvances) {
+    startAndPlay();
+    pressTab("Podlojka_map");
+    float last = -1000;
+    for (int level = 0; level <= kLevelCount; level += 4) {
+        player().Level = level;
+        tap("Podlojka_options");
+        tap("Podlojka_map");
+        const float height = findPicture("ruler_marker")->sprite().position().y;
+        EXPECT_GT(height, last) << level;
+        last = height;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "map_game.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::TouchPhase;
+
+class Map : public MapGame {
+protected:
+    Vec2 placeOf(const char* name) const { return centreOf(*findPicture(name)); }
+
+    /// Lays a change over an XML file.
+    template <class Change>
+    static std::string edited(const std::string& text, Change change) {
+        pugi::xml_document document;
+        document.load_string(text.c_str());
+        change(document.child("main"));
+        std::ostringstream result;
+        document.save(result);
+        return result.str();
+    }
+};
+
+TEST_F(Map, OpensLevelsUpToTheNewestAndShowsTheirStars) {
+    setRecord(1, "star_count", "2");
+    startAndPlay();
+    EXPECT_EQ(findPicture("level_2>stars")->pictureFrame(), 2);
+    EXPECT_EQ(findPicture("level_6")->pictureFrame(), 0);
+    EXPECT_EQ(findPicture("level_7")->pictureFrame(), 1);
+
+    tapLevel(kLevel + 1);
+    EXPECT_TRUE(mapIsFree());
+    tapLevel();
+    EXPECT_TRUE(comesUp(kStartDialog));
+    EXPECT_TRUE(mapIsHeld());
+    tapIn(kStartDialog, "Exit");
+    EXPECT_TRUE(mapIsFree());
+}
+
+TEST_F(Map, EveryWorldLoadsWithItsNewestLevelOnScreenHoweverItIsHeld) {
+    for (const int level : {1, 39, 40, 62, 119}) {
+        setCampaignAt(level);
+        startAndPlay();
+        const std::string button = engine::concat("level_", level % kLevelsPerWorld + 1);
+        const Vec2 place = placeOf(button.c_str());
+        EXPECT_TRUE(place.x > 0 && place.x < 568 && place.y > 0 && place.y < 320) << level;
+    }
+    for (const Held how : {Held::Left, Held::Right, Held::UpsideDown}) {
+        setCampaignAt(20);
+        start();
+        hold(how);
+        tap("StartSinglePlayer");
+        run(1.5F);
+        tapLevel(20);
+        tapIn(kStartDialog, "Exit");
+        EXPECT_TRUE(mapIsFree());
+    }
+}
+
+TEST_F(Map, FollowsADragAtHalfSpeedThenCoastsAndStopsAtItsEnds) {
+    startAndPlay();
+    const float before = map().scroll();
+    touch(TouchPhase::Began, {300, 5});
+    touch(TouchPhase::Moved, {260, 15});
+    EXPECT_FLOAT_EQ(map().scroll(), before - 20);
+    touch(TouchPhase::Ended, {260, 15});
+    run(1);
+    EXPECT_NEAR(map().scroll(), before - 20 - 680 * 0.3, 10);
+
+    drag({3000, 5}, {0, 5});
+    EXPECT_EQ(map().scroll(), -831);
+    hold(Held::Left);
+    drag({5, 3000}, {5, 0});
+    EXPECT_EQ(map().scroll(), -1219);
+    drag({5, 0}, {5, 3000});
+    EXPECT_EQ(map().scroll(), 0);
+}
+
+TEST_F(Map, ADragThatEndsOnALevelOpensNothing) {
+    startAndPlay();
+    touch(TouchPhase::Began, {300, 5});
+    touch(TouchPhase::Moved, {260, 5});
+    touch(TouchPhase::Ended, placeOf("level_6"));
+    EXPECT_TRUE(mapIsFree());
+    run(1);
+    map().set_focus_map(3);
+    tapLevel();
+    EXPECT_TRUE(comesUp(kStartDialog));
+}
+
+TEST_F(Map, StandsStillUnderAMenu) {
+    startAndPlay();
+    tap("StarButton");
+    const float before = map().scroll();
+    drag({500, 5}, {100, 5});
+    EXPECT_EQ(map().scroll(), before);
+}
+
+TEST_F(Map, TheMarkerWaitsAtThePortalAndStaysInItsOwnWorld) {
+    const auto marker_is_on = [&](const char* level) {
+        return findPicture("player_def")->position() ==
+               findPicture(level)->position() + Vec2{-15, 20};
+    };
+    setCampaignAt(40);
+    setProgress("World", 0);
+    startAndPlay();
+    EXPECT_FALSE(sees("player_def") || sees("level_active"));
+
+    setProgress("OpenWorld", 0);
+    startAndPlay();
+    EXPECT_TRUE(marker_is_on("level_40"));
+
+    setCampaignAt(kLevelCount);
+    startAndPlay();
+    EXPECT_TRUE(marker_is_on("level_40"));
+}
+
+TEST_F(Map, AfterAWinTheMarkerWalksOnUndisturbedAndTheNextLevelIsOffered) {
+    layLevel(*this, wonLevel(), kLevel);
+    startAndPlay();
+    tapLevel();
+    playLevel();
+    tap("NextButton");
+    run(0.5F);
+    tap("Podlojka_options");
+    EXPECT_FALSE(sees("ico_exit") || sees(kStartDialog));
+    ASSERT_TRUE(comesUp(kStartDialog));
+    EXPECT_EQ(textOf("level_numbers"), "1 - 7");
+    const Vec2 offset = findPicture("player_def")->position() - findPicture("level_7")->position();
+    EXPECT_NEAR(offset.x, -15, 0.01);
+    EXPECT_NEAR(offset.y, 20, 0.01);
+    tapIn(kStartDialog, "Exit");
+    EXPECT_TRUE(mapIsFree());
+}
+
+TEST_F(Map, LivesComeBackEveryHalfHour) {
+    const struct {
+        int lives;
+        std::chrono::seconds away;
+        int lives_after;
+        const char* text;
+    } cases[] = {{4, 90s, 4, "28:30"},   {4, 1800s, 5, "full"},  {2, 3700s, 4, "30:00"},
+                 {3, 5400s, 5, "full"},  {1, -600s, 2, "30:00"}, {8, 5400s, 8, "full"},
+                 {0, 900000h, 5, "full"}};
+    for (const auto& one : cases) {
+        setProgress("Life", one.lives);
+        setProgress("TimeWait", now());
+        startAndPlay();
+        player().updateTimeMinusLife();
+        const auto then = device.clock + one.away;
+        for (int frame = 0; frame < 21; ++frame) {
+            device.clock = std::chrono::floor<std::chrono::seconds>(then);
+            step(0.05F);
+        }
+        EXPECT_EQ(savedProgress("Life"), one.lives_after) << one.text;
+        EXPECT_EQ(textOf("HeartButton"), std::to_string(one.lives_after));
+        EXPECT_EQ(textOf("time_txt"), one.text);
+    }
+}
+
+TEST_F(Map, TheCountersAreRightFromTheirFirstFrameAndAfterAMenu) {
+    setProgress("Life", 3);
+    setProgress("TotalPoints", 1234);
+    start();
+    tap("StartSinglePlayer");
+    ASSERT_TRUE(comesUp("HeartButton"));
+    EXPECT_THAT(textOf("time_txt"), testing::StartsWith("29:5"));
+    ASSERT_TRUE(comesUp("FortuneButton"));
+    EXPECT_EQ(textOf("FortuneButton"), "1234");
+    EXPECT_THAT(textOf("SundukButton"), testing::StartsWith("23:59:5"));
+    EXPECT_EQ(textOf("StarButton"), engine::concat("15/", player().need_open_world[0]));
+
+    tap("HeartButton");
+    tap("button_buy_bonus");
+    EXPECT_EQ(textOf("HeartButton"), "6");
+    EXPECT_EQ(textOf("GoldButton"), "40");
+    EXPECT_EQ(textOf("time_txt"), "full");
+}
+
+TEST_F(Map, DecorationsAnswerATouch) {
+    const std::string file = "levels/world_1.xml";
+    files.setAsset(
+        file, edited(*files.asset(file), [](pugi::xml_node main) {
+            const std::string look = R"(<Picture Texture="textures/ui/light.png" Rect="0 0 9 9" )";
+            const std::string objects =
+                "<toy_frog Type='3'>" + look + "Pos='700 -50' Animation_count='2'/></toy_frog>" +
+                "<toy_mill Type='4'>" + look + "Pos='720 -50'/></toy_mill>" +
+                "<toy_fish Type='5'>" + look + "Pos='740 -50'/></toy_fish>";
+            main.child("Object").append_buffer(objects.data(), objects.size());
+        }));
+    startAndPlay();
+    for (const int frame : {1, 0}) {
+        tap("toy_frog");
+        EXPECT_EQ(findPicture("toy_frog")->pictureFrame(), frame);
+    }
+    for (const int opacity : {0, 255}) {
+        tap("toy_fish");
+        EXPECT_EQ(findPicture("toy_fish")->sprite().opacity(), opacity);
+    }
+    const auto degrees_a_second = [&] {
+        findPicture("toy_mill")->sprite().setRotation(0);
+        step();
+        return findPicture("toy_mill")->sprite().rotation() / kFrameTime;
+    };
+    tap("toy_mill");
+    EXPECT_NEAR(degrees_a_second(), 500, 2);
+    run(20, 0.05F);
+    EXPECT_NEAR(degrees_a_second(), 10, 0.01);
+}
+
+TEST_F(Map, AWorldWithTooFewOrTooManyRecordsStillHasFortyLevels) {
+    const std::string whole = *files.saved("datag4.xml");
+    for (const bool too_many : {false, true}) {
+        files.setSaved("datag4.xml", edited(whole, [&](pugi::xml_node main) {
+                           pugi::xml_node world = main.child("Progress").child("world_1");
+                           too_many ? void(world.append_copy(world.last_child()))
+                                    : void(world.remove_child("level_40"));
+                       }));
+        startAndPlay();
+        EXPECT_EQ(textOf("level_40"), "40");
+        EXPECT_FALSE(sees("level_41"));
+        EXPECT_THAT(std::exchange(warnings, {}), testing::Contains(testing::HasSubstr("world 1")));
+    }
+}
+
+}  // namespace
