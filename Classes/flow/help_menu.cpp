@@ -42,7 +42,8 @@ sHelpMenuCell cHelpMenu::loadPage(const cXmlNode& element) {
     page.arrow = optionalPicture("Arrow", *this);
     if (page.menu) {
         engine::Node& panel = page.menu->sprite();
-        if (screen.has("Play")) page.play = screen.button("Play", panel).hidden();
+        if (screen.has("Play"))
+            page.play = screen.button("Play", panel).hidden().onPress(PressPlay);
         page.icon = optionalPicture("Ico", panel);
         for (const char* name :
              {"big_name_txt", "line_1_txt", "line_2_txt", "line_3_txt", "line_4_txt"}) {
@@ -74,10 +75,7 @@ void cHelpMenu::ShowMenu(int page) {
     if (parts->shadow && isNearFourByThree() && page != kPageWithFixedShadow) {
         parts->shadow->sprite().setPosition(parts->shadow->lookPosition() + kShadowShiftAt4By3);
     }
-    if (parts->waits_for_play) {
-        parts->play->setClickUpDownMoveCancell(ClickAnyWhere, ePictureClickUp);
-        parts->play->showPicture();
-    }
+    if (parts->waits_for_play) parts->play->showPicture();
     pauseBar(true);
 }
 
@@ -112,6 +110,12 @@ bool cHelpMenu::chkShowHand(int page) const {
 bool cHelpMenu::chkPauseTurn() const {
     const sHelpMenuCell* const parts = findPage(m_current_page);
     return parts && parts->waits_for_play;
+}
+
+// A page can come up under the finger that has closed the targets panel, and must not go unread
+// when that finger lifts.
+void cHelpMenu::PressPlay(const sClick& click) {
+    click.sender.setClickUpDownMoveCancell(ClickAnyWhere, ePictureClickUp);
 }
 
 void cHelpMenu::ClickAnyWhere(const sClick& click) {

@@ -1,0 +1,71 @@
+#include "flow/app_delegate.h"
+#include "flow_fixture.h"
+
+namespace {
+
+using Rotation = FlowTest;
+
+TEST_F(Rotation, TheInterfaceStartsTurnedAndThenFollowsTheDevice) {
+    launch(appInit());
+    run(0.3F);
+    EXPECT_EQ(game().m_angle, -90);
+    for (const auto& [held, angle] :
+         {std::pair{Held::Upright, 0}, std::pair{Held::Right, 90},
+          std::pair{Held::UpsideDown, -180}, std::pair{Held::Left, -90}}) {
+        hold(held);
+        EXPECT_EQ(game().m_angle, angle);
+        EXPECT_FALSE(game().m_rotating);
+    }
+}
+
+TEST_F(Rotation, NeedsHalfASecondOfTiltWhichLyingFlatOnlyInterrupts) {
+    start();
+    device.gravity = {0.76, 0};
+    run(2);
+    device.gravity = {0.8, 0};
+    run(0.4F);
+    device.gravity = {0, 0, -1};
+    run(2);
+    EXPECT_EQ(game().m_angle, 0);
+
+    device.gravity = {0.8, 0};
+    run(0.2F);
+    EXPECT_TRUE(game().m_rotating);
+    EXPECT_NEAR(game().m_angle, -45, 20);
+}
+
+TEST_F(Rotation, ALongFrameCountsForAlmostNothing) {
+    start();
+    device.gravity = {1, 0};
+    step(0.7F);
+    step(0.7F);
+    EXPECT_FALSE(game().m_rotating);
+    EXPECT_EQ(game().m_angle, 0);
+}
+
+TEST_F(Rotation, OpenMenusTurnButTheTitleDoesNot) {
+    start();
+    tap("ButtonFlag");
+    hold(Held::Right);
+    EXPECT_EQ(findPicture("xml/langmenu.xml")->sprite().rotation(), 90);
+    EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 0);
+}
+
+TEST_F(Rotation, ALevelCanBeChosenWonAndLeftInEveryOrientation) {
+    for (const int level : {1, 2}) lay(level, rowOf("w b ."));
+    for (const Held held : {Held::Left, Held::Right, Held::UpsideDown}) {
+        setCampaignAt(1);
+        startAndPlay();
+        hold(held);
+        tapLevel(1);
+        tap("Play");
+        dismissTargets();
+        move(0, 2);
+        tap("NextButton");
+        waitFor("Play");
+        EXPECT_EQ(findPicture("xml/prestartmenu.xml")->sprite().rotation(), game().m_angle);
+        EXPECT_EQ(savedProgress("Level"), 2);
+    }
+}
+
+}  // namespace
