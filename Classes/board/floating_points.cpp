@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/label.h"
 #include "flow/level.h"
 #include "framework/screen_builder.h"
 
