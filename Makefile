@@ -2,6 +2,7 @@
 # make run        installs what is missing, builds and plays
 # make test       installs what is missing, checks the formatting and runs every test
 # make playtest   plays every level 200 times with a greedy and a random player
+# make bench      measures launch, frames, loading and memory
 # make format     formats the sources
 # make assets     exports the pictures, texts and sounds of art/ to assets/
 
@@ -13,7 +14,7 @@ SOURCES = $(shell find Classes platform tests tools -name '*.cpp' -o -name '*.h'
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && \
 	cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: all run test playtest format assets clean
+.PHONY: all run test playtest bench format assets clean
 
 all:
 	@tools/install-packages play
@@ -33,6 +34,11 @@ test:
 playtest:
 	@$(call build,release,playtest)
 	build/release/playtest $(ARGS)
+
+bench:
+	@tools/install-packages play test
+	@$(call build,release,bench)
+	build/release/bench
 
 format:
 	@clang-format -i $(SOURCES)

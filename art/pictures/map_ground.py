@@ -132,7 +132,8 @@ def bridge(curve, x, colours):
         for px, py in evenly(deck, 4):
             rails += stroke(f"M{px} {py + side}v-5", colours[2], 4)
             rails += disc(px, py + side - 5, 1.4, colours[0])
-    return place(stroke(line, "#1d1636", 26, 0.25), 0, 5) + planks + rails
+    shadow = f'<path d="{line}" fill="none" stroke="#1d1636" stroke-width="26" opacity=".25"/>'
+    return place(shadow, 0, 5) + planks + rails
 
 
 def strew(count, radius, is_clear, seed, top=HORIZON + 8):

@@ -9,7 +9,7 @@ from . import map_landmarks as marks
 from .birds import FROZEN, chick, crow
 from .icons import STONE, crown, disc, glow, sparkle, stroke
 from .kit import BERRY, EMBER, GOLD, ICE, PLUM, WATER, WOOD, Picture, linear, place
-from .scenery import bush, cloud, filled, tree, tuft
+from .scenery import bush, close_up, cloud, filled, tree, tuft
 from .widgets import daisy, oval
 
 LEVELS = 40
@@ -58,7 +58,7 @@ class World:
         def is_clear(x, y, margin):
             return (all(math.dist((x, y), at) > 13 + margin for at in road[::2])
                     and all(math.dist((x, y), at[:2]) > at[2] for at in clearings)
-                    and not self.waters.covers(x, y, margin / 3))
+                    and not self.waters.covers(x, y, margin * 0.8))
 
         chance = random.Random(self.bridge_x)
         tall = land.strew(150, 21, lambda x, y: is_clear(x, y, 15) and is_clear(x, y - 24, 13), 1)
@@ -73,7 +73,7 @@ class World:
                 + land.bridge(road, self.bridge_x, self.bridge_colours)
                 + land.plateau(x, y + 26, 40, 14, STONE, self.cliff, 6)
                 + "".join(land.plateau(*at, self.turf, self.cliff) for at in self.plateaus)
-                + "".join(place(*thing) for thing in standing)
+                + "".join(close_up(*thing) for thing in standing)
                 + "".join(self.air(chance) for _ in range(130)))
 
 

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/log.h"
+
 namespace desktop {
 namespace {
 
@@ -36,9 +38,10 @@ void DesktopHost::run(std::unique_ptr<engine::Application> application) {
     // The launch picture is up while the first frame loads the game.
     m_window.draw(m_engine);
     m_window.present();
+    engine::logDebug("launch picture shown");
 
     Clock::time_point last_frame = Clock::now();
-    while (!m_is_closing && !g_is_signalled) {
+    for (bool is_first = true; !m_is_closing && !g_is_signalled;) {
         handleEvents();
         if (!m_engine.isRunning()) {
             SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
@@ -49,6 +52,7 @@ void DesktopHost::run(std::unique_ptr<engine::Application> application) {
         m_engine.step(Seconds(now - std::exchange(last_frame, now)).count());
         m_window.draw(m_engine);
         m_window.present();
+        if (std::exchange(is_first, false)) engine::logDebug("first frame shown");
         std::this_thread::sleep_for(Seconds(m_engine.frameInterval()) - (Clock::now() - now));
     }
 }

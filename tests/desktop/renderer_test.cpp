@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "desktop/window.h"
 #include "framework/screen_builder.h"
@@ -16,6 +17,15 @@ constexpr Colour kBlue{0, 0, 255};
 // The texture is 256 pixels square: red and green above, blue and half-clear white below.
 constexpr int kTexturePixels = 256;
 constexpr float kQuarter = kTexturePixels / 2 / 3.375F;
+
+desktop::Window offscreenWindow() {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver keeps what it allocates while it starts, and is unloaded before the leak check.
+    const __lsan::ScopedDisabler not_ours;
+#endif
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return desktop::Window({1280, 720});
+}
 
 /// Widgets from XML, drawn by the real renderer without a display.
 class Rendering : public testing::Test {
@@ -63,9 +73,8 @@ protected:
         return pixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
-    const bool is_offscreen = setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0;
     ScratchFolder folder;
-    desktop::Window window{{1280, 720}};
+    desktop::Window window = offscreenWindow();
     HeadlessHost host;
     desktop::Surface shot;
 };

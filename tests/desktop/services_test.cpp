@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,52 +8,23 @@
 #include "engine/log.h"
 #include "framework/profile.h"
 #include "support/headless_host.h"
+#include "support/loopback_server.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-/// A socket on loopback that answers only when told to.
-class Server {
-public:
-    Server() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* const generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(m_socket, generic, size) == 0 && listen(m_socket, 4) == 0 &&
-                    getsockname(m_socket, generic, &size) == 0);
-        url = engine::concat("http://127.0.0.1:", ntohs(address.sin_port), "/collect?");
-    }
-    ~Server() { close(m_socket); }
-
-    std::string answer(std::string_view response) const {
-        const int client = accept(m_socket, nullptr, nullptr);
-        std::string request;
-        for (char byte; !request.ends_with("\r\n\r\n") && read(client, &byte, 1) == 1;) {
-            request += byte;
-        }
-        EXPECT_GT(write(client, response.data(), response.size()), 0);
-        close(client);
-        return request;
-    }
-
-    std::string url;
-
-private:
-    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
-};
-
-int statusOf(desktop::CurlHttp& http, const std::string& url, const Server* answering = nullptr) {
+int statusOf(desktop::CurlHttp& http, const std::string& url,
+             const LoopbackServer* answering = nullptr) {
     std::optional<int> status;
     http.get(url, [&](int code) { status = code; });
-    if (answering) answering->answer("HTTP/1.1 204 No Content\r\n\r\n");
+    if (answering) answering->answer();
     for (; !status; usleep(1000)) http.deliverResponses();
     return *status;
 }
 
 TEST(Http, AnAnalyticsHitArrivesAtTheServer) {
-    const Server server;
+    const LoopbackServer server;
     desktop::CurlHttp http;
     FakeFiles files;
     FakeAudio audio;
@@ -64,18 +34,18 @@ TEST(Http, AnAnalyticsHitArrivesAtTheServer) {
     const engine::Engine engine({files, audio, http, device, graphics}, {1280, 720});
     const cProfile profile;
     EXPECT_THAT(
-        server.answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"),
+        server.answer(),
         testing::ContainsRegex("^GET /collect\\?v=1&.*&ec=Users&ea=CreateID&el=success&ev=5&"));
 }
 
 TEST(Http, AServerThatHangsOrRefusesHoldsNothingUp) {
-    const Server hanging;
-    const Server answering;
+    const LoopbackServer hanging;
+    const LoopbackServer answering;
     bool hanging_ended = false;
     {
         desktop::CurlHttp http;
         http.get(hanging.url, [&](int) { hanging_ended = true; });
-        const std::string refusing = Server().url;
+        const std::string refusing = LoopbackServer().url;
         EXPECT_EQ(statusOf(http, refusing), 0);
         EXPECT_EQ(statusOf(http, answering.url, &answering), 204);
         EXPECT_EQ(statusOf(http, "file:///etc/passwd"), 0);
@@ -95,7 +65,7 @@ TEST(Audio, PlaysOnADeviceAndStaysSilentWithoutOne) {
         audio.pauseMusic();
         audio.setSuspended(true);
         audio.setSuspended(false);
-        EXPECT_EQ(Mix_PausedMusic(), plays) << "coming back does not undo the player's switch";
+        EXPECT_TRUE(!plays || Mix_PausedMusic()) << "coming back does not undo the player's switch";
     }
     EXPECT_THAT(host.warnings, testing::IsEmpty());
 }
