@@ -1,12 +1,11 @@
-"""The dialogs around a level: its start, its goals, its results, and the help page."""
-import math
+"""The dialogs around a level: its start, its goals and its results."""
 import random
 
 from . import icons
 from .birds import chick, crow
 from .kit import BERRY, GOLD, INK, PAPER, Picture, linear, place
 from .scenery import close_up, cloud, filled, meadow
-from .widgets import (AMBER, BLUE, GREEN, PURPLE, RED, box, coin, daisy, glyph, hand, heart,
+from .widgets import (AMBER, BLUE, GREEN, PURPLE, RED, box, coin, daisy, glyph, heart,
                       inside, oval, panel, pill_sheet, rays, ribbon, round_button, shape, sparkle,
                       stroke, well)
 
@@ -118,14 +117,6 @@ def lost_panel():
     return panel(*RESULT, RED, scene)
 
 
-def tapping_hand(phase):
-    """The fingertip comes down 48 below the frame's middle, and a ring spreads from it."""
-    lift = 9 * abs(math.sin(phase * math.pi))
-    ring = oval(0, 49, 7 + 16 * phase, 4 + 10 * phase, "none", round(1 - phase, 2),
-                'stroke="#fff" stroke-width="2.2"')
-    return ring + place(hand(0.92), lift * 0.2, 48 - lift, 1, 196)
-
-
 def pictures():
     yield Picture("dialogs/start", 260, 250, start_panel())
     yield Picture("dialogs/star", 60, 60, place(icons.star(), scale=STAR_SCALE))
@@ -145,6 +136,3 @@ def pictures():
     yield pill_sheet("dialogs/restart", 140, 44, GREEN, place(glyph("restart", 1.05), -48))
     yield pill_sheet("dialogs/to_map", 104, 48, BLUE, place(glyph("back"), -17)
                      + place(glyph("map", 1.35), 13), turn=-90)
-    yield Picture("help/hand", 56, 128, [tapping_hand(i / 6) for i in range(6)])
-    yield Picture("help/page", 240, 130, panel(240, 130, None))
-    yield pill_sheet("help/ok", 64, 36, GREEN, glyph("tick"))

@@ -156,8 +156,9 @@ def water(seed, light, middle, deep):
     return square(width, 0, light) + "".join(map(repeated, layers))
 
 
-def pictures():
-    yield Picture("board/tiles", 40, 40, [
+def floors():
+    """For each world: its light tile, its dark tile, and the tile of its sliding lines."""
+    return [
         meadow(("#e2fb9e", "#b4e563", "#9bd44e", "#5c9e33"), 1),
         meadow(("#c9f081", "#9bd44e", "#82c140", "#4f8f2d"), 2),
         raft(("#ffdca0", "#e6b070", "#cf9354", "#7d4a26"), "#f5e2b0"),
@@ -166,7 +167,11 @@ def pictures():
         raft(("#e0fffb", "#8fe0dc", "#66c4cf", "#2f7f9c"), "#f4fbff"),
         ember(("#ffcfa0", "#dc9670", "#c97d61", "#7a3a3c"), 5),
         ember(("#f2b48e", "#c67c62", "#b16557", "#6b3038"), 6),
-        raft(("#e9dcef", "#ad9cba", "#9180a3", "#4f3f66"), "#ffb23c")], columns=3)
+        raft(("#e9dcef", "#ad9cba", "#9180a3", "#4f3f66"), "#ffb23c")]
+
+
+def pictures():
+    yield Picture("board/tiles", 40, 40, floors(), columns=3)
     yield Picture("board/bank", 56, 72, bank())
     for name, seed, colours in (("lagoon", 1, ("#7adfea", "#41b9d9", "#2387c4")),
                                 ("lake", 2, ("#74c8f5", "#429de3", "#2a6cc8"))):
