@@ -101,7 +101,7 @@ private:
     cPicture* m_player_ico = nullptr;
     std::vector<sRightMapMenu> m_entries;
     Vec2 m_touch_start;
-    float m_drag_length = 0;
+    Vec2 m_travel;
     float m_list_offset = 0;
     float m_list_speed = 0;  // in units a frame
 };

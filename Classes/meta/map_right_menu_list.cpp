@@ -128,7 +128,7 @@ void cMapRightMenu::placeEntry(int index, float y) {
 
 void cMapRightMenu::onTouchesBegan(engine::TouchEvent& touch) {
     m_touch_start = touch.location();
-    m_drag_length = 0;
+    m_travel = {};
     m_list_speed = 0;
 }
 
@@ -136,7 +136,7 @@ void cMapRightMenu::onTouchesMoved(engine::TouchEvent& touch) {
     const Vec2 move = touch.location() - std::exchange(m_touch_start, touch.location());
     if (!isVisible() || !isListOpen()) return;
     const float distance = cWorld::isTurned() ? -move.x : move.y;
-    m_drag_length += distance;
+    m_travel += move;
     m_list_speed = distance * kDragShare;
     m_list_offset += m_list_speed;
     UpdateShowMap();
@@ -152,7 +152,7 @@ void cMapRightMenu::stepListInertia(float dt) {
 
 void cMapRightMenu::ClickGoto(const sClick& click) {
     const cMapRightMenu& menu = *controller().m_side_menu;
-    if (std::abs(menu.m_drag_length) > kLongestTap) return;
+    if (isDrag(menu.m_travel)) return;
     click.sender.showPicture();
 
     const int index = click.sender.tag();

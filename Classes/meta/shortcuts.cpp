@@ -1,5 +1,7 @@
 #include "meta/shortcuts.h"
 
+#include <cmath>
+
 #include "flow/pre_start_menu.h"
 #include "framework/pause.h"
 #include "meta/map_right_menu.h"
@@ -13,6 +15,11 @@ void resumeMap() {
 
 void goOnTo(sLevelCell* level) {
     level ? controller().m_start_dialog->ShowMenu(level, true) : resumeMap();
+}
+
+bool isDrag(Vec2 travel) {
+    constexpr float kLongestTap = 12;
+    return std::hypot(travel.x, travel.y) > kLongestTap;
 }
 
 bool payGold(int price) {

@@ -7,9 +7,6 @@
 
 namespace meta {
 
-/// A touch that travels further than this is a drag, and taps nothing where it ends.
-constexpr float kLongestTap = 12;
-
 inline cLevel& controller() { return *cLevel::getInstance(); }
 inline cProfile& profile() { return *cProfile::getInstance(); }
 
@@ -18,6 +15,9 @@ void resumeMap();
 /// After a chest, a wheel or the invitation: on to the start dialog of the level that the player
 /// was heading for, or back to the map when there is none.
 void goOnTo(sLevelCell* level);
+
+/// Whether a finger has travelled too far for a tap. A drag taps nothing where it ends.
+bool isDrag(Vec2 travel);
 
 /// Takes the price from the player's gold, if there is that much. The caller saves.
 bool payGold(int price);

@@ -36,7 +36,7 @@ class cWorld : public cPicture {
 public:
     static std::unique_ptr<cWorld> create() { return std::make_unique<cWorld>(); }
 
-    /// Whether the device is held in portrait, where the map runs up the screen.
+    /// Whether the device is held in portrait, where the map is turned and enlarged.
     static bool isTurned();
     /// The rotation of the map and its side menu, which never stand on their heads.
     static float layoutAngle(float ui_angle);
@@ -150,7 +150,7 @@ private:
     float m_limit_turned;
     float m_scroll = 0;
     Vec2 m_touch_start;
-    float m_drag_length = 0;
+    Vec2 m_travel;
     float m_inertia_time = 0;
     float m_inertia_speed = 0;
     bool m_focus_on = false;

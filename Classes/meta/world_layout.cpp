@@ -144,7 +144,7 @@ void cWorld::stepInertia(float dt) {
 
 void cWorld::onTouchesBegan(engine::TouchEvent& touch) {
     m_touch_start = touch.location();
-    m_drag_length = 0;
+    m_travel = {};
 }
 
 void cWorld::onTouchesMoved(engine::TouchEvent& touch) {
@@ -154,8 +154,8 @@ void cWorld::onTouchesMoved(engine::TouchEvent& touch) {
     m_inertia_time = kInertiaTime;
     m_inertia_speed = distance * kInertiaPerUnit;
     scrollBy(distance * kDragShare);
-    m_drag_length += distance;
-    if (std::abs(m_drag_length) > kLongestTap) setTappable(false);
+    m_travel += move;
+    if (isDrag(m_travel)) setTappable(false);
 }
 
 // The map hears of a touch after everything that stands on it.

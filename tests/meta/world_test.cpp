@@ -82,7 +82,7 @@ TEST_F(Map, FollowsADragAtHalfSpeedThenCoastsAndStopsAtItsEnds) {
 TEST_F(Map, ADragThatEndsOnALevelOpensNothing) {
     startAndPlay();
     touch(TouchPhase::Began, {300, 5});
-    touch(TouchPhase::Moved, {260, 5});
+    touch(TouchPhase::Moved, {300, 45});
     touch(TouchPhase::Ended, placeOf("level_6"));
     EXPECT_TRUE(mapIsFree());
     run(1);
