@@ -3,6 +3,7 @@
 # make test       installs what is missing, checks the formatting and runs every test
 # make playtest   plays every level 200 times with a greedy and a random player
 # make bench      measures launch, frames, loading and memory
+# make screenshots  renders every screen into build/screenshots/
 # make format     formats the sources
 # make assets     exports the pictures, texts and sounds of art/ to assets/
 
@@ -14,7 +15,7 @@ SOURCES = $(shell find Classes platform tests tools -name '*.cpp' -o -name '*.h'
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && \
 	cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: all run test playtest bench format assets clean
+.PHONY: all run test playtest bench screenshots format assets clean
 
 all:
 	@tools/install-packages play
@@ -39,6 +40,10 @@ bench:
 	@tools/install-packages play test
 	@$(call build,release,bench)
 	build/release/bench
+
+screenshots:
+	@$(call build,release,screenshots)
+	build/release/screenshots build/screenshots $(ARGS)
 
 format:
 	@clang-format -i $(SOURCES)

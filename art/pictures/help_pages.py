@@ -155,6 +155,7 @@ def column():
 def scenes():
     dust = sparkle(14, -14, 5) + sparkle(-15, -6, 3.5)
     rock = board_objects.boulder(1)
+    struck = GLAD + place(icons.lightning(), 11, -17, 0.7)
     question = place(numerals("?", 17, GOLD[0]), 13, -13)
     return {
         "select": select(),
@@ -171,7 +172,7 @@ def scenes():
         "statue": statue(),
         "all_stars": all_stars(),
         "bomb": bomb(),
-        "ball": becomes(token("ball"), *[GLAD + place(icons.lightning(), 11, -17, 0.7)] * 3),
+        "ball": becomes(token("ball"), *[struck] * 3),
         "sleep": becomes(token("sleep"), *[ASLEEP] * 3),
         "reverse": swaps("reverse", [CROW, CROW], [GLAD, GLAD]),
         "mix": swaps("mix", [CHICK, CROW], [CROW + question, CHICK + question]),
@@ -182,8 +183,8 @@ def scenes():
         "row": row(),
         "column": column(),
         "bar_sleep": bar_button(PURPLE, icons.sleep(), ASLEEP, ASLEEP),
-        "bar_lightning": bar_button(BLUE, icons.lightning(), GLAD + dust, GLAD + dust),
-        "bar_plus": bar_button(AMBER, icons.plus(), GLAD + dust),
+        "bar_lightning": bar_button(BLUE, icons.lightning(), struck, struck),
+        "bar_plus": bar_button(AMBER, icons.plus(), GLAD + dust, GLAD + dust),
     }
 
 

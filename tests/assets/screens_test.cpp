@@ -1,0 +1,161 @@
+#include "assets_fixture.h"
+#include "engine/label.h"
+#include "engine/log.h"
+#include "framework/button.h"
+#include "framework/sprite_uv.h"
+#include "framework/text.h"
+
+namespace {
+
+using engine::Node;
+
+template <class T>
+void collectVisible(Node& node, std::vector<T*>& found) {
+    if (!node.isVisible()) return;
+    if (T* const match = dynamic_cast<T*>(&node)) found.push_back(match);
+    for (const auto& child : node.children()) collectVisible(*child, found);
+}
+
+template <class T>
+std::vector<T*> visible(const GameHost& game) {
+    std::vector<T*> found;
+    collectVisible(game.scene(), found);
+    return found;
+}
+
+/// "xml/likemenu.xml>Exit".
+std::string pathOf(const Node& node) {
+    const std::string above = node.parent() ? pathOf(*node.parent()) : "";
+    return above + (above.empty() || node.name().empty() ? "" : ">") + node.name();
+}
+
+Rect areaOf(const Node& node) { return node.transformToScene().bounds(node.size()); }
+
+Rect screenArea() {
+    const Size size = engine::view().visibleSize();
+    return {0, 0, size.width, size.height};
+}
+
+/// Whether `inner` lies in `outer`, give or take the slack.
+bool encloses(const Rect& outer, const Rect& inner, float slack = 0.5F) {
+    return inner.x >= outer.x - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y >= outer.y - slack && inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+bool holds(const Rect& area, Vec2 point) { return encloses(area, {point.x, point.y, 0, 0}, 0); }
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+/// The letters of a label, without the space between lines.
+Rect inkOf(const engine::Label& label) {
+    constexpr float kInkShare = 0.65F;
+    const Size size = label.size();
+    const engine::Affine to_scene = label.transformToScene();
+    const Vec2 a = to_scene.apply({0, size.height * (1 - kInkShare) / 2});
+    const Vec2 b = to_scene.apply({size.width, size.height * (1 + kInkShare) / 2});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+}
+
+/// The nearest sprite that the label is written on. A caption may stand beside its own picture.
+const Node* panelOf(const engine::Label& label) {
+    for (const Node* node = label.parent(); node; node = node->parent()) {
+        if (dynamic_cast<const engine::Sprite*>(node) &&
+            holds(areaOf(*node), areaOf(label).centre())) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+/// What the map and the side menu's list carry off screen as they scroll.
+bool scrolls(const Node& node) {
+    const std::string path = pathOf(node);
+    const bool on_landscape = path.find("levels/world_") != std::string::npos &&
+                              path.find("Button") == std::string::npos;
+    return on_landscape || testing::Value(path, testing::ContainsRegex(">ico_[0-9]+"));
+}
+
+void checkTexts(const GameHost& game) {
+    std::vector<const engine::Label*> earlier;
+    for (const cText* const text : visible<cText>(game)) {
+        const engine::Label* const label = text->label();
+        if (!label || !label->isVisible() || label->text().empty()) continue;
+        const Rect ink = inkOf(*label);
+        const Node* const panel = panelOf(*label);
+        const std::string which = engine::concat(pathOf(*text), " \"", label->text(), '"');
+        EXPECT_TRUE(!panel || encloses(areaOf(*panel), ink)) << which << " leaves its panel";
+        EXPECT_TRUE(scrolls(*text) || !overlap(screenArea(), ink) || encloses(screenArea(), ink))
+            << which << " is cut by the screen's edge";
+        for (const engine::Label* const other : earlier) {
+            EXPECT_FALSE(panel && panel == panelOf(*other) && overlap(ink, inkOf(*other)))
+                << which << " runs into \"" << other->text() << '"';
+        }
+        earlier.push_back(label);
+    }
+}
+
+bool isControl(const cPicture& picture) {
+    const auto* const button = dynamic_cast<const cButton*>(&picture);
+    return picture.sprite().isVisible() && picture.isActive() &&
+           (!button || button->status() != eButtonDisable) &&
+           (picture.hasClickCallback(ePictureClickUp) || picture.hasClickCallback(ePictureClickDown));
+}
+
+void checkControls(const GameHost& game) {
+    std::vector<cPicture*> controls = visible<cPicture>(game);
+    std::erase_if(controls, [](const cPicture* picture) { return !isControl(*picture); });
+    for (const cPicture* const control : controls) {
+        const Vec2 centre = GameHost::centreOf(*control);
+        const std::string which = pathOf(*control);
+        EXPECT_TRUE(control->PictureBoundingBox(centre)) << which << " is not hit where it is drawn";
+        // A frame has a clear margin, which may lie beyond the edge.
+        EXPECT_TRUE(scrolls(*control) || encloses(screenArea(), areaOf(control->sprite()), 4))
+            << which << " is not on screen";
+        for (const cPicture* const other : controls) {
+            EXPECT_FALSE(other != control && other->parent() == control->parent() &&
+                         !scrolls(*control) && !scrolls(*other) && other->PictureBoundingBox(centre))
+                << which << " lies under " << other->name();
+        }
+    }
+}
+
+class Screens : public ShippedAssets {
+protected:
+    void tour(const char* language, Held held, Size frame, void (*check)(const GameHost&)) {
+        for (const TourStop& stop : screenTour()) {
+            SCOPED_TRACE(engine::concat(stop.name, " in ", language, ", held ", static_cast<int>(held),
+                                        ", ") + testing::PrintToString(frame.width / frame.height));
+            GameHost game;
+            game.frame_size = frame;
+            game.real_graphics = &graphics;
+            stop.reach(game, language, held);
+            check(game);
+            EXPECT_THAT(game.warnings, IsEmpty());
+        }
+    }
+};
+
+struct ScreensInLanguage : Screens, testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreensInLanguage, KeepEveryTextInsideItsPanel) {
+    tour(GetParam(), Held::Upright, {1024, 768}, checkTexts);
+    tour(GetParam(), Held::Left, {1280, 720}, checkTexts);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ScreensInLanguage, testing::ValuesIn(kLanguages));
+
+struct ScreensWhenHeld : Screens, testing::WithParamInterface<Held> {};
+
+TEST_P(ScreensWhenHeld, ShowEveryControlAndHitItWhereItIsDrawn) {
+    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        tour("en", GetParam(), frame, checkControls);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ScreensWhenHeld,
+                         testing::Values(Held::Left, Held::Right, Held::UpsideDown, Held::Upright));
+
+}  // namespace
