@@ -44,12 +44,14 @@ public:
         desktop::Surface picture = m_window.capture();
         if (portrait) picture = turnedClockwise(*picture);
 
-        const std::string path = m_folder / engine::concat(stop.name, '-', language, '-',
-                                                           portrait ? "portrait" : "landscape", ".jpg");
+        const std::string path =
+            m_folder / engine::concat(stop.name, '-', language, '-',
+                                      portrait ? "portrait" : "landscape", ".jpg");
         if (IMG_SaveJPG(picture.get(), path.c_str(), kQuality) != 0) {
             throw std::runtime_error(engine::concat(path, ": ", SDL_GetError()));
         }
-        for (const std::string& warning : game.warnings) std::cerr << path << ": " << warning << '\n';
+        for (const std::string& warning : game.warnings)
+            std::cerr << path << ": " << warning << '\n';
     }
 
 private:
@@ -69,7 +71,8 @@ int main(int argc, char** argv) try {
     }
     const std::string prefix = argc > 2 ? argv[2] : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Camera camera(argv[1], argc == 5 ? Size{std::stof(argv[3]), std::stof(argv[4])} : Size{1280, 720});
+    Camera camera(argv[1],
+                  argc == 5 ? Size{std::stof(argv[3]), std::stof(argv[4])} : Size{1280, 720});
     for (const TourStop& stop : screenTour()) {
         if (!stop.name.starts_with(prefix)) continue;
         std::cout << stop.name << std::endl;

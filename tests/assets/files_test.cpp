@@ -74,7 +74,8 @@ TEST_F(ShippedAssets, TheFontsHaveAGlyphForEveryCharacter) {
         ASSERT_TRUE(font) << name;
         // The game appends amounts to some texts.
         const std::string text = words + " 0123456789%:";
-        const desktop::Handle<void, SDL_free> decoded(SDL_iconv_string("UTF-32LE", "UTF-8", text.c_str(), text.size() + 1));
+        const desktop::Handle<void, SDL_free> decoded(
+            SDL_iconv_string("UTF-32LE", "UTF-8", text.c_str(), text.size() + 1));
         ASSERT_TRUE(decoded);
         for (const auto* code = static_cast<const Uint32*>(decoded.get()); *code; ++code) {
             EXPECT_TRUE(*code == '\n' || TTF_GlyphIsProvided32(font.get(), *code))

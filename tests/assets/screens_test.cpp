@@ -70,12 +70,12 @@ const Node* panelOf(const engine::Label& label) {
     return nullptr;
 }
 
-/// What the map and the side menu's list carry off screen as they scroll.
-bool scrolls(const Node& node) {
+/// What may leave the screen: the map and the side menu's list scroll, and parachutes drift.
+bool travels(const Node& node) {
     const std::string path = pathOf(node);
-    const bool on_landscape = path.find("levels/world_") != std::string::npos &&
-                              path.find("Button") == std::string::npos;
-    return on_landscape || testing::Value(path, testing::ContainsRegex(">ico_[0-9]+"));
+    const bool on_landscape =
+        path.find("levels/world_") != std::string::npos && path.find("Button") == std::string::npos;
+    return on_landscape || testing::Value(path, testing::ContainsRegex(">(ico_[0-9]+|Parashut)"));
 }
 
 void checkTexts(const GameHost& game) {
@@ -87,7 +87,7 @@ void checkTexts(const GameHost& game) {
         const Node* const panel = panelOf(*label);
         const std::string which = engine::concat(pathOf(*text), " \"", label->text(), '"');
         EXPECT_TRUE(!panel || encloses(areaOf(*panel), ink)) << which << " leaves its panel";
-        EXPECT_TRUE(scrolls(*text) || !overlap(screenArea(), ink) || encloses(screenArea(), ink))
+        EXPECT_TRUE(travels(*text) || !overlap(screenArea(), ink) || encloses(screenArea(), ink))
             << which << " is cut by the screen's edge";
         for (const engine::Label* const other : earlier) {
             EXPECT_FALSE(panel && panel == panelOf(*other) && overlap(ink, inkOf(*other)))
@@ -101,7 +101,8 @@ bool isControl(const cPicture& picture) {
     const auto* const button = dynamic_cast<const cButton*>(&picture);
     return picture.sprite().isVisible() && picture.isActive() &&
            (!button || button->status() != eButtonDisable) &&
-           (picture.hasClickCallback(ePictureClickUp) || picture.hasClickCallback(ePictureClickDown));
+           (picture.hasClickCallback(ePictureClickUp) ||
+            picture.hasClickCallback(ePictureClickDown));
 }
 
 void checkControls(const GameHost& game) {
@@ -110,13 +111,15 @@ void checkControls(const GameHost& game) {
     for (const cPicture* const control : controls) {
         const Vec2 centre = GameHost::centreOf(*control);
         const std::string which = pathOf(*control);
-        EXPECT_TRUE(control->PictureBoundingBox(centre)) << which << " is not hit where it is drawn";
+        EXPECT_TRUE(control->PictureBoundingBox(centre))
+            << which << " is not hit where it is drawn";
         // A frame has a clear margin, which may lie beyond the edge.
-        EXPECT_TRUE(scrolls(*control) || encloses(screenArea(), areaOf(control->sprite()), 4))
+        EXPECT_TRUE(travels(*control) || encloses(screenArea(), areaOf(control->sprite()), 4))
             << which << " is not on screen";
         for (const cPicture* const other : controls) {
             EXPECT_FALSE(other != control && other->parent() == control->parent() &&
-                         !scrolls(*control) && !scrolls(*other) && other->PictureBoundingBox(centre))
+                         !travels(*control) && !travels(*other) &&
+                         other->PictureBoundingBox(centre))
                 << which << " lies under " << other->name();
         }
     }
@@ -126,8 +129,9 @@ class Screens : public ShippedAssets {
 protected:
     void tour(const char* language, Held held, Size frame, void (*check)(const GameHost&)) {
         for (const TourStop& stop : screenTour()) {
-            SCOPED_TRACE(engine::concat(stop.name, " in ", language, ", held ", static_cast<int>(held),
-                                        ", ") + testing::PrintToString(frame.width / frame.height));
+            SCOPED_TRACE(engine::concat(stop.name, " in ", language, ", held ",
+                                        static_cast<int>(held), ", ") +
+                         testing::PrintToString(frame.width / frame.height));
             GameHost game;
             game.frame_size = frame;
             game.real_graphics = &graphics;

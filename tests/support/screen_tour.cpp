@@ -110,11 +110,11 @@ Tour rewardStops() {
         {"chest_daily", "sunduk_one", having("TimeWaitDayBonus", 1), onMap({"SundukButton"})},
         {"chest_later", "time_txt", stay, onMap({"SundukButton"})},
         {"wheel", "Spin", rich, onMap({"FortuneButton"})},
+        {"wheel_too_dear", "help_line1_txt", stay, onMap({"FortuneButton"})},
         {"wheel_free", "Spin", levelReward("Fortune"), onMap({kLevelButton})},
         {"wheel_stopped", "Koleso", rich, all({onMap({"FortuneButton", "Spin"}), waiting(12)})},
         {"wheel_hint", "FortuneButton", new_to_wheel, onMap({kLevelButton})},
         {"wheel_lesson", "Spin>HelpHand", new_to_wheel, onMap({kLevelButton, "FortuneButton"})},
-        {"wheel_note", "help_line1_txt", new_to_wheel, onMap({kLevelButton, "FortuneButton", "Spin"})},
         {"invitation", "line1_txt", invited, onMap({"level_17"})},
         {"invitation_thanks", "line1_thanks_txt", invited, onMap({"level_17", "Facebook"})},
     };
@@ -150,8 +150,12 @@ Tour levelStops() {
         return TourStop{name, "ramka", laying(level),
                         onMap({kLevelButton, "xml/prestartmenu.xml>Play"})};
     };
-    const Step to_end = all({inLevel(kLevel), [](GameHost& game) { playToEnd(game, kStep); },
-                             waiting(3)});
+    const Step one_move = [](GameHost& game) {
+        playToNextTurn(game, kStep);
+        makeMove(game, legalMoves().at(0));
+    };
+    const Step to_end =
+        all({inLevel(kLevel), [](GameHost& game) { playToEnd(game, kStep); }, waiting(3)});
     return {
         goals("goals_1", {{eWinShare, 55}, {eWinPoints, 1500}, {eWinGreenLines}, {eWinKings}}),
         goals("goals_2", {{eWinAlways}, {eWinStatues}, {eWinStars}}),
@@ -159,7 +163,7 @@ Tour levelStops() {
         {"level_world_2", "button_sleep", at(65), inLevel(65)},
         {"level_world_3", "button_sleep", at(110), inLevel(110)},
         {"level_menu", "button_exit", stay, inLevel(kLevel, {"menu"})},
-        {"level_sleep", "NumberSleep", stay, inLevel(kLevel, {"button_sleep"})},
+        {"level_sleep", "NumberSleep", stay, all({inLevel(kLevel, {"button_sleep"}), one_move})},
         {"level_leave", "GotoMainButton", stay, inLevel(kLevel, {"menu", "button_exit"})},
         {"result_won", "NextButton", laying(wonLevel()), to_end},
         {"result_second_chance", "Buy", laying(narrowlyLostLevel()), to_end},

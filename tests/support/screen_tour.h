@@ -11,7 +11,7 @@
 
 struct TourStop {
     std::string name;
-    std::string landmark;                   ///< a widget that shows that the stop is reached
+    std::string landmark;                    ///< a widget that shows that the stop is reached
     std::function<void(GameHost&)> prepare;  ///< edits the files of a returning player
     std::function<void(GameHost&)> walk;     ///< from the title
 
