@@ -59,6 +59,8 @@ bool cPicture::loadXML(const cXmlNode& element) {
     if (const auto texture = picture.get<std::string>("Texture"); !texture.empty()) {
         m_sprite->initWithFile(texture);
         if (m_animation.scroll_velocity) m_sprite->setupTexParameters();
+        // An animation may start in the middle of play, where a wait for its sheet would show.
+        if (m_animation.length > 0) m_sprite->prefetchTexture();
         m_sprite->setPosition(m_look_position);
         m_sprite->setTextureRect(m_rect);
         m_sprite->setRotation(m_look_rotation);

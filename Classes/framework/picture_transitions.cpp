@@ -45,6 +45,7 @@ void cPicture::readTransition(const cXmlNode& picture) {
 void cPicture::showPicture() {
     m_show_state = ePictureStateShowing;
     m_show_time = 0;
+    m_sprite->prefetchTexture();
     setAllVisible(true);
     processShowHide(0);
     setCaptionVisible(true);
@@ -61,6 +62,7 @@ void cPicture::showPictureAfterAnotherPicture(const cPicture& other, float delay
     m_show_state = ePictureStateWaitOther;
     m_awaited = &other;
     m_delay = delay;
+    m_sprite->prefetchTexture();
     setAllVisible(false);
     setCaptionVisible(false);
 }

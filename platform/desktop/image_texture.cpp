@@ -1,6 +1,7 @@
 #include "desktop/image_texture.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +12,7 @@ namespace desktop {
 namespace {
 
 constexpr unsigned kMostDecoders = 4;
+[[maybe_unused]] constexpr int kSmallestPictureBytes = 256 << 10;
 
 }  // namespace
 
@@ -24,6 +26,11 @@ void Decoding::run() {
 }
 
 Decoders::Decoders() {
+#ifdef __GLIBC__
+    // Pictures get pages of their own, which go back to the system with them. Left to itself the
+    // allocator soon serves them from heaps that never shrink.
+    mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+#endif
     // Here, since the library's own first-use set-up is not safe among threads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostDecoders);
@@ -52,9 +59,11 @@ void Decoders::work(const std::stop_token& stop) {
 std::shared_ptr<ImageTexture> ImageTexture::load(const std::string& path, Decoders& decoders) {
     const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
     if (!file || !(IMG_isPNG(file.get()) || IMG_isJPG(file.get()))) return nullptr;
-    auto decoding = std::make_shared<Decoding>(path);
-    decoders.add(decoding);
-    return std::make_shared<ImageTexture>(std::move(decoding));
+    return std::make_shared<ImageTexture>(path, decoders);
+}
+
+void ImageTexture::prefetch() {
+    if (!std::exchange(m_is_queued, true)) m_decoders.add(m_decoding);
 }
 
 engine::Size ImageTexture::pixelSize() { return gl() ? m_gl->size() : engine::Size{}; }

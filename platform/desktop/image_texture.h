@@ -29,8 +29,7 @@ struct Decoding {
     std::atomic<std::size_t> bytes = 0;
 };
 
-/// Decodes images ahead of their first use, so that neither a screen's loading nor its first
-/// animations wait for them.
+/// Threads that decode images ahead of their first use.
 class Decoders {
 public:
     Decoders();
@@ -52,8 +51,10 @@ public:
     /// Null for a file that is no PNG or JPEG.
     static std::shared_ptr<ImageTexture> load(const std::string& path, Decoders& decoders);
 
-    explicit ImageTexture(std::shared_ptr<Decoding> decoding) : m_decoding(std::move(decoding)) {}
+    ImageTexture(const std::string& path, Decoders& decoders)
+        : m_decoders(decoders), m_decoding(std::make_shared<Decoding>(path)) {}
 
+    void prefetch() override;
     engine::Size pixelSize() override;
     std::size_t bytes() const override { return m_decoding->bytes; }
     void setRepeating() override;
@@ -64,7 +65,9 @@ public:
     bool isOpaque() const { return m_decoding->is_opaque; }
 
 private:
+    Decoders& m_decoders;
     std::shared_ptr<Decoding> m_decoding;
+    bool m_is_queued = false;
     std::optional<GlTexture> m_gl;
     bool m_is_taken = false;
     bool m_repeats = false;

@@ -15,6 +15,8 @@ class Texture {
 public:
     virtual ~Texture() = default;
 
+    /// A hint that it will be drawn soon. A texture may cost no memory until then.
+    virtual void prefetch() {}
     /// May wait for the file to be decoded.
     virtual Size pixelSize() = 0;
     /// The memory it holds at the moment.

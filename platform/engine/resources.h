@@ -15,8 +15,8 @@ class Files;
 class Resources {
 public:
     /// Textures that nothing uses are kept up to this size, so that going back and forth between
-    /// two screens decodes nothing.
-    static constexpr std::size_t kIdleTextureBytes = std::size_t{72} << 20;
+    /// two screens decodes little.
+    static constexpr std::size_t kIdleTextureBytes = std::size_t{56} << 20;
 
     Resources(Files& files, Graphics& graphics) : m_files(files), m_graphics(graphics) {}
 

@@ -17,6 +17,9 @@ public:
 
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
     void setTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+    void prefetchTexture() const {
+        if (m_texture) m_texture->prefetch();
+    }
 
     /// In design units, from the texture's top-left corner. Setting it undoes any shift.
     Rect textureRect() const;
