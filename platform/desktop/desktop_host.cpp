@@ -17,7 +17,7 @@ using engine::TouchPhase;
 
 // How often a minimised game looks whether a signal has come.
 constexpr int kBackgroundWaitMs = 400;
-constexpr engine::Vec2 kNowhere{-1e6F, -1e6F};
+constexpr engine::Vec2 kOffScreen{-1, -1};
 
 volatile std::sig_atomic_t g_is_signalled = 0;
 
@@ -107,9 +107,8 @@ void DesktopHost::setInBackground(bool in_background) {
     if (std::exchange(m_in_background, in_background) == in_background) return;
     m_audio.setSuspended(in_background);
     if (!in_background) return m_engine.enterForeground();
-    // Away from everything, since a widget takes a cancelled touch for a click.
     m_move.reset();
-    if (std::exchange(m_is_touching, false)) m_engine.touch(TouchPhase::Cancelled, kNowhere);
+    if (std::exchange(m_is_touching, false)) m_engine.touch(TouchPhase::Cancelled, kOffScreen);
     m_engine.enterBackground();
 }
 

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr unsigned kFramesBetweenReleases = 16;
+// Away from everything, since a widget takes a cancelled touch for a click.
+constexpr Vec2 kNowhere{-1e6F, -1e6F};
 
 Engine* g_engine = nullptr;
 
@@ -72,7 +74,14 @@ void Engine::render(Canvas& canvas) {
 }
 
 void Engine::touch(TouchPhase phase, Vec2 pixel) {
-    if (m_running && m_scene) m_scene->touch(phase, m_view.toDesign(pixel));
+    const bool is_on_screen = m_view.contains(pixel);
+    if (phase == TouchPhase::Began) m_touch_is_stray = !is_on_screen;
+    if (!m_running || !m_scene || m_touch_is_stray) return;
+    if (is_on_screen || phase == TouchPhase::Moved) {
+        m_scene->touch(phase, m_view.toDesign(pixel));
+    } else {
+        m_scene->touch(TouchPhase::Cancelled, kNowhere);
+    }
 }
 
 }  // namespace engine

@@ -41,7 +41,8 @@ public:
     /// One frame of game logic. Does nothing while the frames are stopped.
     void step(float dt);
     void render(Canvas& canvas);
-    /// `pixel` is in the frame, y down.
+    /// `pixel` is in the frame, y down. A pointer can leave the frame, but what lies out there is
+    /// not to be clicked: a touch that begins outside is dropped, one that ends outside cancelled.
     void touch(TouchPhase phase, Vec2 pixel);
     bool isRunning() const { return m_running; }
     float frameInterval() const { return m_frame_interval; }
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<Application> m_application;
     bool m_running = true;
+    bool m_touch_is_stray = false;
     unsigned m_frame_count = 0;
     float m_frame_interval = 1.0F / 60;
     bool m_accelerometer_on = false;

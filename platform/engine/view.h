@@ -32,6 +32,10 @@ public:
     /// Image pixels to the unit.
     float contentScale() const { return m_content_scale; }
 
+    bool contains(Vec2 pixel) const {
+        return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= m_frame.width &&
+               pixel.y <= m_frame.height;
+    }
     Vec2 toDesign(Vec2 pixel) const {
         return {pixel.x / scale().x, (m_frame.height - pixel.y) / scale().y};
     }

@@ -73,6 +73,18 @@ TEST_F(Touches, AButtonShowsWhereTheFingerIs) {
     EXPECT_EQ(g_clicks, "Bu ");
 }
 
+TEST_F(Touches, ReachNothingBeyondTheEdgeOfTheScreen) {
+    cButton& button = addButton(scene());
+    button.sprite().setPosition({0, 100});
+    const Vec2 inside{5, 100};
+    const Vec2 outside{-5, 100};
+    drag(outside, inside);
+    drag(inside, outside);
+    EXPECT_EQ(button.status(), eButtonNormal);
+    EXPECT_EQ(clicksOfTap(outside), "");
+    EXPECT_EQ(clicksOfTap(inside), "Bu ");
+}
+
 TEST_F(Touches, FollowAScaledLayerThatIsTurnedByAQuarter) {
     engine::Node& map = *scene().addChild(std::make_unique<engine::Layer>());
     map.setPosition({560, 0});

@@ -81,7 +81,7 @@ Step finishedWorld(int world, int missing_stars) {
 }
 
 Tour mapStops() {
-    const Step to_portal = onMap({"teleport"});
+    const Step to_portal = onMap({"StarButton"});
     return {
         {"title", "StartSinglePlayer", stay, stay},
         {"languages", "Eng", stay, tapping({"ButtonFlag"})},
