@@ -28,8 +28,8 @@ constexpr float kInertiaPerUnit = 17;
 
 // The turned map is enlarged until its height fills the screen's long side.
 float turnedScale() {
-    const Size frame = engine::view().frameSize();
-    return frame.width / frame.height;
+    const Size screen = engine::view().visibleSize();
+    return screen.width / screen.height;
 }
 
 }  // namespace

@@ -70,13 +70,23 @@ TEST_F(Map, FollowsADragAtHalfSpeedThenCoastsAndStopsAtItsEnds) {
     run(1);
     EXPECT_NEAR(map().scroll(), before - 20 - 680 * 0.3, 10);
 
-    drag({3000, 5}, {0, 5});
+    drag({300, 5}, {-2700, 5});
     EXPECT_EQ(map().scroll(), -831);
     hold(Held::Left);
-    drag({5, 3000}, {5, 0});
+    drag({5, 300}, {5, -2700});
     EXPECT_EQ(map().scroll(), -1219);
     drag({5, 0}, {5, 3000});
     EXPECT_EQ(map().scroll(), 0);
+}
+
+TEST_F(Map, FillsTheScreenInPortraitWhateverItsShape) {
+    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        frame_size = frame;
+        startAndPlay();
+        hold(Held::Left);
+        const Vec2 top_left = map().transformToScene().apply({0, 320});
+        EXPECT_NEAR(top_left.x, 0, 0.01) << frame.width << 'x' << frame.height;
+    }
 }
 
 TEST_F(Map, ADragThatEndsOnALevelOpensNothing) {
@@ -185,13 +195,14 @@ TEST_F(Map, DecorationsAnswerATouch) {
     files.setAsset(
         file, edited(*files.asset(file), [](pugi::xml_node main) {
             const std::string look = R"(<Picture Texture="textures/ui/light.png" Rect="0 0 9 9" )";
-            const std::string objects =
-                "<toy_frog Type='3'>" + look + "Pos='700 -50' Animation_count='2'/></toy_frog>" +
-                "<toy_mill Type='4'>" + look + "Pos='720 -50'/></toy_mill>" +
-                "<toy_fish Type='5'>" + look + "Pos='740 -50'/></toy_fish>";
+            const std::string objects = "<toy_frog Type='3'>" + look +
+                                        "Pos='300 2' Animation_count='2'/></toy_frog>" +
+                                        "<toy_mill Type='4'>" + look + "Pos='320 2'/></toy_mill>" +
+                                        "<toy_fish Type='5'>" + look + "Pos='340 2'/></toy_fish>";
             main.child("Object").append_buffer(objects.data(), objects.size());
         }));
     startAndPlay();
+    map().set_focus_map(0);
     for (const int frame : {1, 0}) {
         tap("toy_frog");
         EXPECT_EQ(findPicture("toy_frog")->pictureFrame(), frame);
