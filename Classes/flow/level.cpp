@@ -123,7 +123,6 @@ void cLevel::runInWorldSinglePlayer() {
     m_world->loadXML(world_number);
     m_world->ConstructLevel(world_number, ClickStartGame);
     m_world->updateOrient(m_angle);
-    m_side_menu->m_silent_close = false;
     m_world->set_focus_profile();
     m_world->ShowMenu();
 }

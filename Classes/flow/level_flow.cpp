@@ -88,7 +88,6 @@ void cLevel::returnToMap() {
 void cLevel::returnToPausedMap() {
     returnToMap();
     pauseWorldForMenu();
-    m_side_menu->m_silent_close = true;
 }
 
 void cLevel::runLevelMenu() {
@@ -188,13 +187,9 @@ void cLevel::ClickNextSinglePlayer(const sClick& click) {
 
 void cLevel::ClickReturnMainMenu(const sClick&) {
     cLevel& self = *getInstance();
-    self.m_side_menu->m_state = eRightMenuClosing;
-    self.m_side_menu->m_panel = eRightMenuOptions;
-    self.m_side_menu->m_slide_time = 0;
     self.m_world->HideMenu();
     self.m_main_menu->ShowMenu();
     self.m_start_dialog->HideMenu();
-    self.m_side_menu->HideMenu();
 }
 
 void cLevel::ClickTeleport(const sClick& click) {

@@ -1,7 +1,6 @@
 #include "meta/map_right_menu.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/engine.h"
 #include "framework/music_control.h"
@@ -61,7 +60,11 @@ void cMapRightMenu::ShowMenu() {
     setUnPauseWorld();
 }
 
+// Closed at once: a slide left to end on the next visit would free the map under a new menu.
 void cMapRightMenu::HideMenu() {
+    m_state = eRightMenuClosed;
+    m_slide_time = kSlideDuration;
+    placePanels();
     setVisible(false);
     for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) part->hidePicture();
     for (cText* const title : {m_options_title, m_map_title}) title->setVisible(false);
@@ -93,7 +96,7 @@ void cMapRightMenu::stepSlide(float dt) {
     placePanels();
     if (m_slide_time <= kSlideDuration) return;
     m_state = m_state == eRightMenuOpening ? eRightMenuOpen : eRightMenuClosed;
-    if (m_state == eRightMenuClosed && !std::exchange(m_silent_close, false)) resumeMap();
+    if (m_state == eRightMenuClosed) resumeMap();
 }
 
 // Upright they come in from beyond the right edge; turned, from beyond the top.
@@ -114,7 +117,6 @@ void cMapRightMenu::placePanels() {
 
 void cMapRightMenu::pressTab(eRightMenuPanel panel) {
     cLevel::pauseWorldForMenu();
-    m_silent_close = false;
     if (m_state == eRightMenuOpening || m_state == eRightMenuClosing) return;
     if (m_state == eRightMenuOpen && m_panel == panel) {
         m_state = eRightMenuClosing;

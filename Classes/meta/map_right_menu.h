@@ -52,12 +52,6 @@ public:
     void onTouchesBegan(engine::TouchEvent& touch) override;
     void onTouchesMoved(engine::TouchEvent& touch) override;
 
-    /// A new menu ends a close on its first frame.
-    eRightMenuState m_state = eRightMenuClosing;
-    eRightMenuPanel m_panel = eRightMenuOptions;
-    float m_slide_time = kSlideDuration;
-    /// Keeps the next close from un-pausing the map.
-    bool m_silent_close = false;
     /// The way back to the title. The controller gives it its callback.
     cPicture* m_ico_exit = nullptr;
 
@@ -83,6 +77,10 @@ private:
     void stepListInertia(float dt);
     void UpdateShowMap();
     void placeEntry(int index, float y);
+
+    eRightMenuState m_state = eRightMenuClosed;
+    eRightMenuPanel m_panel = eRightMenuOptions;
+    float m_slide_time = kSlideDuration;
 
     cPicture* m_bar = nullptr;
     cButton* m_options_tab = nullptr;

@@ -70,6 +70,16 @@ TEST_F(SideMenu, FollowsATurnMadeOnTheTitle) {
     EXPECT_TRUE(mapIsFree());
 }
 
+TEST_F(SideMenu, LeftOpenForTheTitleItDoesNotFreeTheMapUnderALaterMenu) {
+    startAndPlay();
+    pressTab("Podlojka_options");
+    tap("ico_exit");
+    tap("StartSinglePlayer");
+    tapLevel();
+    run(1);
+    EXPECT_TRUE(sees(kStartDialog) && mapIsHeld());
+}
+
 TEST_F(SideMenu, AStopOfTheNextWorldNeedsThisWorldsStars) {
     standAtPortal(0);
     startAndPlay();
@@ -82,6 +92,7 @@ TEST_F(SideMenu, JumpingToAWorldOpensIt) {
     standAtPortal(3);
     startAndPlay();
     pressTab("Podlojka_map");
+    for (int drags = 0; drags < 20 && !isOnScreen("ico_4"); ++drags) drag({500, 200}, {500, 100});
     tap("ico_4");
     run(1);
     EXPECT_TRUE(sees("levels/world_2.xml>player_def"));
