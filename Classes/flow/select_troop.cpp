@@ -65,21 +65,22 @@ bool cSelectTroop::loadFromXML(const std::string& path) {
     m_music = screen.sound("Music");
     m_win_music = screen.sound("WinMusic");
     m_shadow = screen.picture("Shadow", *this).invisible();
-    m_share_back = screen.picture("Shar_back", sprite());
-    m_share_up = screen.picture("Shar_up", sprite());
-    m_share_text = screen.text("yellow_txt", sprite());
+    m_gauges = screen.picture("Gauges", sprite());
+    m_share_back = screen.picture("Shar_back", m_gauges->sprite());
+    m_share_up = screen.picture("Shar_up", m_gauges->sprite());
+    m_share_text = screen.text("yellow_txt", m_gauges->sprite());
     m_bonus_buttons = {
         screen.button("button_sleep", sprite()).onClick(ClickPlayerBonusSleep),
         screen.button("button_molnia", sprite()).onClick(ClickPlayerBonusMolnia),
         screen.button("button_plusodin", sprite()).onClick(ClickPlayerBonusPlusOdin)};
     m_sleep_counter = screen.picture("NumberSleep", sprite()).invisible();
-    m_star = screen.picture("star", sprite());
+    m_star = screen.picture("star", m_gauges->sprite());
     m_menu_button = screen.button("menu", sprite()).shown().onClick(ClickOpenMenuAdd);
     m_add_menu = screen.picture("menu_add", sprite()).hidden();
     m_music_switch = screen.picture("button_music", m_add_menu->sprite()).onClick(ClickMusic);
     m_exit = screen.button("button_exit", m_add_menu->sprite());
     m_sound_switch = screen.picture("button_sound", m_add_menu->sprite()).onClick(ClickSound);
-    m_points_text = screen.text("player_points", sprite());
+    m_points_text = screen.text("player_points", m_gauges->sprite());
     m_target_icons = screen.templates("Win_Type", sprite());
     if (isNearFourByThree()) fitNearFourByThree();
     return true;
@@ -114,6 +115,10 @@ void cSelectTroop::HideMenu() {
 void cSelectTroop::updateOrient(float angle) {
     if (!isVisible()) return;
     for (cButton* button : m_bonus_buttons) button->sprite().setRotation(angle + 90);
+    for (cPicture* picture : {m_gauges, m_sleep_counter, m_music_switch, m_sound_switch}) {
+        picture->sprite().setRotation(angle);
+    }
+    for (cPicture* icon : m_target_icons) icon->sprite().setRotation(angle);
 }
 
 void cSelectTroop::clear() {

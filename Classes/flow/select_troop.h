@@ -63,6 +63,7 @@ private:
     void showSwitches();
 
     std::array<cButton*, 3> m_bonus_buttons{};
+    cPicture* m_gauges = nullptr;  // carries the stars, the score and the share
     cPicture* m_sleep_counter = nullptr;
     std::vector<cPicture*> m_target_icons;  // by target type
     cButton* m_menu_button = nullptr;

@@ -17,15 +17,14 @@ def post():
         leaf(57.5, y, -52 if index % 2 else -116, 0.48)
         for index, y in enumerate(range(146, 300, 19)))
     card = (place(paper(52, 125, 7), 28, 66)
-            + "".join(well(22.6, 24.6, x, y, 6) for x in (15.4, 39.6) for y in (85, 112))
-            + place(chick(shadow=False), 13, 50.5, 0.38))
+            + "".join(well(22.6, 24.6, x, y, 6) for x in (15.4, 39.6) for y in (85, 112)))
     posy = leaf(48, 298, -96, 0.8) + leaf(48, 299, -40, 0.75) + daisy(48, 297, 0.85)
     return place(wood + ivy + card + posy, -33, -160)
 
 
 def star_counter(taken):
     empty = icons.star(("#ecd6a8", "#e6cb98", "#dcbc84"), "#c9a468")
-    return "".join(place(icons.star() if index < taken else empty, (index - 1) * 16, 0, 0.54)
+    return "".join(place(icons.star() if index < taken else empty, (index - 1) * 15, 0, 0.5)
                    for index in range(3))
 
 
@@ -71,6 +70,7 @@ def switch_sheet(name):
 
 def pictures():
     yield Picture("bar/post", 66, 320, post())
+    yield Picture("bar/gauges", 52, 52, place(chick(shadow=False), -15, 8.2, 0.32))
     yield Picture("bar/stars", 52, 20, [star_counter(taken) for taken in range(4)])
     yield Picture("bar/share", 46, 10, [share_bar(("#fffbd6", *GOLD[:2])), share_bar(CROW)],
                   columns=1)

@@ -116,10 +116,11 @@ void checkControls(const GameHost& game) {
         // A frame has a clear margin, which may lie beyond the edge.
         EXPECT_TRUE(travels(*control) || encloses(screenArea(), areaOf(control->sprite()), 4))
             << which << " is not on screen";
+        // A board cell stacks several nameless pictures, which all stand for that cell.
+        if (control->name().empty() || travels(*control)) continue;
         for (const cPicture* const other : controls) {
             EXPECT_FALSE(other != control && other->parent() == control->parent() &&
-                         !travels(*control) && !travels(*other) &&
-                         other->PictureBoundingBox(centre))
+                         !travels(*other) && other->PictureBoundingBox(centre))
                 << which << " lies under " << other->name();
         }
     }
@@ -150,6 +151,18 @@ TEST_P(ScreensInLanguage, KeepEveryTextInsideItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ScreensInLanguage, testing::ValuesIn(kLanguages));
+
+TEST_F(Screens, TheBarsNumbersStandUprightInPortrait) {
+    GameHost game;
+    std::vector<TourStop> stops = screenTour();
+    std::ranges::find(stops, "level_sleep", &TourStop::name)->reach(game, "en", Held::Left);
+    const cText* const score = dynamic_cast<cText*>(game.find("player_points"));
+    const cText* const share = dynamic_cast<cText*>(game.find("yellow_txt"));
+    const cText* const turns = game.findPicture("NumberSleep")->caption();
+    for (const cText* const text : {score, share, turns}) {
+        EXPECT_NEAR(text->label()->transformToScene().x_axis.y, 1, 0.01) << pathOf(*text);
+    }
+}
 
 struct ScreensWhenHeld : Screens, testing::WithParamInterface<Held> {};
 

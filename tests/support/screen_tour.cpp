@@ -17,7 +17,7 @@ using Tour = std::vector<TourStop>;
 constexpr int kLevel = 25;  // far enough for the bar to show all its buttons
 constexpr const char* kLevelButton = "level_26";
 constexpr float kStep = cPicture::kLongestStep;
-constexpr float kSettleTime = 1.2F;
+constexpr float kHandFlightTime = 1.2F;
 constexpr float kLongestWalk = 20;
 
 void stay(GameHost&) {}
@@ -85,12 +85,15 @@ Tour mapStops() {
     return {
         {"title", "StartSinglePlayer", stay, stay},
         {"languages", "Eng", stay, tapping({"ButtonFlag"})},
+        {"curtain", "txt_load", stay, tapping({"StartSinglePlayer"}), 0.35F},
         {"map_1", kLevelButton, stay, onMap()},
         {"map_2", "level_11", at(50), onMap()},
         {"map_3", "level_21", all({at(100), having("Life", 2)}), onMap()},
         {"side_options", "ico_exit", stay, onMap({"Podlojka_options"})},
         {"side_levels", "ruler_marker", stay, onMap({"Podlojka_map"})},
         {"start", "level_numbers", stay, onMap({kLevelButton})},
+        {"start_bonuses", "level_numbers", laying({"0 1 2 3 4 5 6 / w b ."}),
+         onMap({kLevelButton})},
         {"start_again", "level_numbers", stay, onMap({"level_25"})},
         {"portal_shut", "txt_teleport_no_level", at(39), to_portal},
         {"portal_stars", "txt_teleport_no_stars_count", finishedWorld(0, 12), to_portal},
@@ -112,7 +115,8 @@ Tour rewardStops() {
         {"wheel", "Spin", rich, onMap({"FortuneButton"})},
         {"wheel_too_dear", "help_line1_txt", stay, onMap({"FortuneButton"})},
         {"wheel_free", "Spin", levelReward("Fortune"), onMap({kLevelButton})},
-        {"wheel_stopped", "Koleso", rich, all({onMap({"FortuneButton", "Spin"}), waiting(12)})},
+        {"wheel_stopped", "Koleso", rich,
+         all({onMap({"FortuneButton", "Spin"}), waiting(1), tapping({"Spin"}), waiting(2)})},
         {"wheel_hint", "FortuneButton", new_to_wheel, onMap({kLevelButton})},
         {"wheel_lesson", "Spin>HelpHand", new_to_wheel, onMap({kLevelButton, "FortuneButton"})},
         {"invitation", "line1_txt", invited, onMap({"level_17"})},
@@ -160,7 +164,7 @@ Tour levelStops() {
         goals("goals_1", {{eWinShare, 55}, {eWinPoints, 1500}, {eWinGreenLines}, {eWinKings}}),
         goals("goals_2", {{eWinAlways}, {eWinStatues}, {eWinStars}}),
         {"level_world_1", "button_sleep", stay, inLevel(kLevel)},
-        {"level_world_2", "button_sleep", at(65), inLevel(65)},
+        {"level_world_2", "button_sleep", at(70), inLevel(70)},
         {"level_world_3", "button_sleep", at(110), inLevel(110)},
         {"level_menu", "button_exit", stay, inLevel(kLevel, {"menu"})},
         {"level_sleep", "NumberSleep", stay, all({inLevel(kLevel, {"button_sleep"}), one_move})},
@@ -178,10 +182,17 @@ pugi::xml_document readAsset(const std::string& name) {
 }
 
 Step throughTutorial(std::size_t pages) {
+    static constexpr const char* kPageButton = "xml/helphandmenu.xml>Play";
+    static constexpr Vec2 kHandAboveCell{0, 50};
     return [=](GameHost& game) {
         for (std::size_t page = 0; page < pages; ++page) {
-            cBoard::getInstance()->changeTargetHelpHand({0, 0}, true);
-            game.run(kSettleTime, kStep);
+            game.run(kHandFlightTime, kStep);
+            if (game.sees(kPageButton)) {
+                game.tap(kPageButton);
+            } else {
+                game.tapAt(GameHost::centreOf(*game.findPicture("HelpHand")) - kHandAboveCell);
+            }
+            playToNextTurn(game, kStep);
         }
     };
 }
@@ -216,7 +227,7 @@ void TourStop::reach(GameHost& game, std::string_view language, Held held) const
     walk(game);
     const auto has_arrived = [&] { return game.sees(landmark); };
     game.runUntil(has_arrived, kLongestWalk, kStep);
-    game.run(kSettleTime, kStep);
+    game.run(settle_time, kStep);
     if (!has_arrived()) throw std::runtime_error(engine::concat(name, " shows no ", landmark));
 }
 

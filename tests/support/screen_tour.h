@@ -14,6 +14,7 @@ struct TourStop {
     std::string landmark;                    ///< a widget that shows that the stop is reached
     std::function<void(GameHost&)> prepare;  ///< edits the files of a returning player
     std::function<void(GameHost&)> walk;     ///< from the title
+    float settle_time = 1.2F;
 
     /// Plays up to the stop on a host that has not been started, and lets the screen settle. Throws
     /// when the landmark does not come. `language` is a two-letter code.
