@@ -85,7 +85,7 @@ Tour mapStops() {
     return {
         {"title", "StartSinglePlayer", stay, stay},
         {"languages", "Eng", stay, tapping({"ButtonFlag"})},
-        {"curtain", "txt_load", stay, tapping({"StartSinglePlayer"}), 0.35F},
+        {"curtain", "txt_load", stay, tapping({"StartSinglePlayer"}), 0},
         {"map_1", kLevelButton, stay, onMap()},
         {"map_2", "level_11", at(50), onMap()},
         {"map_3", "level_21", all({at(100), having("Life", 2)}), onMap()},
