@@ -56,6 +56,9 @@ public:
 
     /// An orientation's angle in half turns.
     static float getDefauteRotate(eOrientDisplayDevice orientation);
+    /// `m_angle` as it will be when the turn under way is over. For a menu that does not follow
+    /// turns: left aslant, its buttons could not be hit.
+    float settledAngle() const;
     void onAcceleration(const engine::Acceleration& reading) override { m_gravity = reading; }
 
     // Screen flow. The first five ask the curtain to close and return; the curtain calls them again

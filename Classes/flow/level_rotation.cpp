@@ -37,6 +37,8 @@ float cLevel::getDefauteRotate(eOrientDisplayDevice orientation) {
     }
 }
 
+float cLevel::settledAngle() const { return degreesOf(m_orient_target); }
+
 void cLevel::orientationDeviceChangedDetect(float dt) {
     if (m_gravity.x > kTiltThreshold) holdOrientation(eOrientLeft, dt);
     if (m_gravity.x < -kTiltThreshold) holdOrientation(eOrientRight, dt);

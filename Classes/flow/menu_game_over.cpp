@@ -118,7 +118,7 @@ void cMenuGameOver::showFace(const cPicture& look, const cMusic& sound) {
     setPicture(look);
     showPicture();
     m_shadow->showPicture();
-    sprite().setRotation(cLevel::getInstance()->m_angle);
+    sprite().setRotation(cLevel::getInstance()->settledAngle());
 }
 
 void cMenuGameOver::clearFace() {

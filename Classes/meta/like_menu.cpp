@@ -42,7 +42,7 @@ void cLikeMenu::ShowMenu(sLevelCell* record) {
     m_facebook_button->showPictureAfterAnotherPicture(*this, kPagesDelay);
     m_twitter_button->showPictureAfterAnotherPicture(*this, kPagesDelay);
     showThanks(false);
-    updateOrient(controller().m_angle);
+    updateOrient(controller().settledAngle());
 }
 
 void cLikeMenu::HideMenu() {

@@ -51,6 +51,27 @@ TEST_F(Rotation, OpenMenusTurnButTheTitleDoesNot) {
     EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 0);
 }
 
+TEST_F(Rotation, MenusThatDoNotFollowATurnAreNotLeftAslantByOne) {
+    const auto tapDuringTurn = [&](engine::Acceleration gravity, const char* name) {
+        device.gravity = gravity;
+        ASSERT_TRUE(runUntil([] { return game().m_rotating; }));
+        run(0.05F);
+        tap(*findPicture(name));
+        run(1);
+    };
+    playNewest(20, rowOf("w b ."));
+    tap("menu");
+    tapDuringTurn({1, 0}, "button_exit");
+    EXPECT_EQ(findPicture("xml/menugameover.xml")->sprite().rotation(), -90);
+
+    tap("GotoMainButton");
+    waitFor("level_21");
+    profile().LikeMenuLastLevel = 0;
+    tapDuringTurn({-1, 0}, "level_21");
+    waitFor("xml/likemenu.xml");
+    EXPECT_EQ(findPicture("xml/likemenu.xml")->sprite().rotation(), 90);
+}
+
 TEST_F(Rotation, ALevelCanBeChosenWonAndLeftInEveryOrientation) {
     for (const int level : {1, 2}) lay(level, rowOf("w b ."));
     for (const Held held : {Held::Left, Held::Right, Held::UpsideDown}) {
