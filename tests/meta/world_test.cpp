@@ -233,7 +233,8 @@ TEST_F(Map, AWorldWithTooFewOrTooManyRecordsStillHasFortyLevels) {
         startAndPlay();
         EXPECT_EQ(textOf("level_40"), "40");
         EXPECT_FALSE(sees("level_41"));
-        EXPECT_THAT(std::exchange(warnings, {}), testing::Contains(testing::HasSubstr("world 1")));
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    testing::Contains(testing::ContainsRegex("datag4.xml.*world 1")));
     }
 }
 
