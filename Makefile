@@ -4,18 +4,25 @@
 # make playtest   plays every level 200 times with a greedy and a random player
 # make bench      measures launch, frames, loading and memory
 # make screenshots  renders every screen into build/screenshots/
+# make fuzz       fuzzes the progress file, then a level file, for FUZZ_SECONDS each
 # make format     formats the sources
 # make assets     exports the pictures, texts and sounds of art/ to assets/
 
 JOBS ?= $(shell nproc)
 PYTHON ?= /usr/bin/python3
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find Classes platform tests tools -name '*.cpp' -o -name '*.h')
 
 # $(call build,<preset>,<targets>)
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && \
 	cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: all run test playtest bench screenshots format assets clean
+.PHONY: all run test playtest bench screenshots fuzz format assets clean
+
+# $(call fuzz,<progress|level>,<first inputs>). The corpus and any finding stay in build/fuzz.
+fuzz = mkdir -p build/fuzz/$(1) && cp $(2) build/fuzz/$(1) && \
+	build/fuzz/fuzz_$(1) build/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) -max_len=40000 \
+	-timeout=30 -artifact_prefix=build/fuzz/$(1)-
 
 all:
 	@tools/install-packages play
@@ -44,6 +51,12 @@ bench:
 screenshots:
 	@$(call build,release,screenshots)
 	build/release/screenshots build/screenshots $(ARGS)
+
+fuzz:
+	@tools/install-packages play fuzz
+	@$(call build,fuzz,fuzz_progress fuzz_level)
+	$(call fuzz,progress,assets/hd/xml/datag4.xml)
+	$(call fuzz,level,assets/hd/levels/world_*/*.xml)
 
 format:
 	@clang-format -i $(SOURCES)

@@ -16,6 +16,11 @@ if(MORVANE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(MORVANE_FUZZ "Build the fuzzers, which need clang" OFF)
+if(MORVANE_FUZZ)
+    add_compile_options(-O2 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+endif()
+
 # Neither is needed; both shorten the edit and test loop.
 find_program(CCACHE ccache)
 if(CCACHE)
