@@ -118,6 +118,7 @@ void cSelectTroop::updateOrient(float angle) {
     for (cPicture* picture : {m_gauges, m_sleep_counter, m_music_switch, m_sound_switch}) {
         picture->sprite().setRotation(angle);
     }
+    m_exit->sprite().setRotation(angle);
     for (cPicture* icon : m_target_icons) icon->sprite().setRotation(angle);
 }
 

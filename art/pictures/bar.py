@@ -4,7 +4,7 @@ from .birds import FROZEN, chick, crow
 from .kit import CREAM, CROW, GOLD, INK, OUTLINE, Picture, blur, linear, place, radial
 from .scenery import filled
 from .widgets import (AMBER, BLUE, GREEN, GREY, PURPLE, RED, STATES, box, crossed_out, daisy, glyph,
-                      leaf, oval, paper, pill_sheet, round_button, round_sheet, shape,
+                      leaf, oval, paper, round_button, round_sheet, shape,
                       stroke, timber, well)
 
 
@@ -81,7 +81,7 @@ def pictures():
     yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
                   + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
     yield round_sheet("bar/menu", 36, AMBER, glyph("gear", 0.95))
-    yield Picture("bar/tray", 212, 58, timber(208, 54, 22) + place(paper(198, 44, 18), y=-0.5))
+    yield Picture("bar/tray", 174, 84, timber(170, 80, 30) + place(paper(160, 70, 26), y=-0.5))
     yield switch_sheet("music")
     yield switch_sheet("sound")
-    yield pill_sheet("bar/leave", 108, 40, RED, place(glyph("map", 0.85), -34))
+    yield round_sheet("bar/leave", 68, RED, place(glyph("map", 1), 0, -10))
