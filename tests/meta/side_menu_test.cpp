@@ -74,8 +74,10 @@ TEST_F(SideMenu, LeftOpenForTheTitleItDoesNotFreeTheMapUnderALaterMenu) {
     startAndPlay();
     pressTab("Podlojka_options");
     tap("ico_exit");
+    run(1);
     tap("StartSinglePlayer");
-    tapLevel();
+    ASSERT_TRUE(comesUp("level_6"));
+    tap(*findPicture("level_6"));
     run(1);
     EXPECT_TRUE(sees(kStartDialog) && mapIsHeld());
 }
