@@ -19,7 +19,6 @@ public:
 
     /// Replaces the callback; null clears it.
     void ShowMenu(UnPauseCallback callback);
-    void ShowWait() { setVisible(true); }
     /// Runs the callback, which stays for the next time.
     void unPause();
 

@@ -103,11 +103,10 @@ public:
     void setCaption(int number) { setCaption(std::to_string(number)); }
     void setCaptionVisible(bool visible);
 
-    /// The `Rect`, `Pos`, `Scale` and `Rotate` of the look. An entrance leaves its end values here;
+    /// The `Rect`, `Pos` and `Rotate` of the look. An entrance leaves its end values here;
     /// moving the sprite itself does not change them.
     const Rect& lookRect() const { return m_rect; }
     Vec2 lookPosition() const { return m_look_position; }
-    Vec2 lookScale() const { return m_look_scale; }
     float lookRotation() const { return m_look_rotation; }
     /// Sets the stored value only.
     void setLookRotation(float degrees) { m_look_rotation = degrees; }

@@ -40,15 +40,12 @@ public:
     void pluslevel();
     int toLocalLevel() const { return Level % kLevelsPerWorld; }
     void openWorld(int world);
-    int getOpenWorld() const { return OpenWorld; }
 
     void setMusicPlay(bool on);
     void setSoundPlay(bool on);
     bool isMusicPlayEnable() const { return PlayMusic; }
     bool isSoundPlayEnable() const { return PlaySound; }
 
-    /// The computer's strength: always the highest, at which it plays its best move.
-    int getAI() const { return 4; }
     static std::string newUUID();
 
     /// A world's and a level's element in the progress document, or none. Both count from 0.

@@ -34,7 +34,6 @@ public:
 
     void setVisible(bool visible) override;
     void setLocalizeText(const sGameLangLib& record);
-    std::optional<int> localizeId() const { return m_id; }
     void setLocalizeId(int id) { m_id = id; }
     /// Makes the next showing look the text up again, even in the same language.
     void forgetLanguage() { m_last_language = cLocalize::kNoLanguage; }

@@ -44,12 +44,10 @@ public:
     cWorld();
 
     /// Both take the world's number, counted from 1, and run once, in this order. Each level
-    /// button gets `on_level_click`, and its record as user data.
+    /// button gets `on_level_click`, and as user data its record, which lasts as long as the map.
     using cPicture::loadXML;
     bool loadXML(int world_number);
     void ConstructLevel(int world_number, ClickCallback on_level_click);
-    /// The records and their pictures last as long as the map.
-    sLevelCell* getFistLevel() { return &m_cells.front(); }
 
     void ShowMenu();
     void HideMenu();

@@ -51,7 +51,6 @@ TEST(PauseMarker, KeepsItsCallbackUntilAnotherReplacesIt) {
     static int calls = 0;
     cPause marker;
     marker.ShowMenu([] { ++calls; });
-    marker.ShowWait();
     marker.unPause();
     marker.unPause();
     marker.ShowMenu(nullptr);
