@@ -1,11 +1,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "desktop/window.h"
 #include "framework/screen_builder.h"
 #include "support/headless_host.h"
 #include "support/scratch_folder.h"
+
+// The GL driver keeps some memory for good. Once unloaded, it would seem to have leaked it.
+extern "C" int dlclose(void*) { return 0; }
 
 namespace {
 
@@ -19,10 +21,6 @@ constexpr int kTexturePixels = 256;
 constexpr float kQuarter = kTexturePixels / 2 / 3.375F;
 
 desktop::Window offscreenWindow() {
-#ifdef __SANITIZE_ADDRESS__
-    // The GL driver keeps what it allocates while it starts, and is unloaded before the leak check.
-    const __lsan::ScopedDisabler not_ours;
-#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     return desktop::Window({1280, 720});
 }
