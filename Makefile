@@ -1,12 +1,12 @@
-# make            builds build/release/morvane
-# make run        installs what is missing, builds and plays
-# make test       installs what is missing, checks the formatting and runs every test
-# make playtest   plays every level 200 times with a greedy and a random player
-# make bench      measures launch, frames, loading and memory
+# make              builds build/release/morvane
+# make run          installs what is missing, builds and plays
+# make test         installs what is missing, checks the formatting and runs every test
+# make playtest     plays every level 200 times with a greedy and a random player
+# make bench        measures launch, frames, loading and memory
 # make screenshots  renders every screen into build/screenshots/
-# make fuzz       fuzzes the progress file, then a level file, for FUZZ_SECONDS each
-# make format     formats the sources
-# make assets     exports the pictures, texts and sounds of art/ to assets/
+# make fuzz         fuzzes the progress file, then a level file, for FUZZ_SECONDS each
+# make format       formats the sources
+# make assets       exports the pictures, texts and sounds of art/ to assets/
 
 JOBS ?= $(shell nproc)
 PYTHON ?= /usr/bin/python3

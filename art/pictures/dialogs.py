@@ -7,7 +7,7 @@ from .kit import BERRY, GOLD, INK, PAPER, Picture, linear, place
 from .scenery import close_up, cloud, filled, meadow
 from .widgets import (AMBER, BLUE, GREEN, PURPLE, RED, box, coin, daisy, glyph, heart,
                       inside, oval, panel, pill_sheet, rays, ribbon, round_button, shape, sparkle,
-                      stroke, well)
+                      stroke)
 
 RESULT = (244, 256)
 STAR_SCALE = 1.95  # of the star that the screen files enlarge and shrink from here

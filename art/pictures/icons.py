@@ -151,7 +151,7 @@ def mix():
 
 def stone(colours=STONE):
     return (shape("M-13 5L-10.5-6L-3-12L7-10.5L12.5-3L13.5 6L8 11.5H-8z", radial(*colours))
-            + f'<path d="M-9.6-5.6L-2.8-11L6.5-9.7L4-3L-4-1.5z" fill="#fff" opacity=".38"/>'
+            + '<path d="M-9.6-5.6L-2.8-11L6.5-9.7L4-3L-4-1.5z" fill="#fff" opacity=".38"/>'
             + f'<path d="M4-3L12-2.8L12.8 5.8L7.8 10.8H-7.8L5 5z" fill="{colours[2]}" '
               'opacity=".55"/>'
             + stroke("M-4-1.5L-6 3L-4 5.5M4-3L5 5", colours[2], 0.8)
