@@ -11,10 +11,6 @@ namespace {
 constexpr int kDepth = 400;
 constexpr float kLightSpin = 5;
 
-// A frame this long means that the app was away, and counts as a short one.
-constexpr float kLongestFrame = 0.5F;
-constexpr float kFrameAfterPause = 0.01F;
-
 // Waits, in seconds. A stage acts once the time since the last one exceeds its wait.
 constexpr float kNoWait = -1;
 constexpr float kNextFrame = 0;
@@ -55,7 +51,7 @@ void cBonus::ShowBonus(eBonusShowStatus stage, ePlayerType taker) {
 
 void cBonus::update(float dt) {
     if (m_stage == eBonusShowNone) return;
-    if (dt > kLongestFrame) dt = kFrameAfterPause;
+    dt = gameFrameTime(dt);
     m_stage_time += dt;
     if (m_stage == eBonusShowStarShine) m_light->turnBy(kLightSpin * dt);
     if (m_stage_time > m_stage_wait) playStage(*cBoard::getInstance(), dt);

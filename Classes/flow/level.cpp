@@ -30,9 +30,6 @@
 namespace {
 
 constexpr float kAccelerometerInterval = 1.0F / 60;
-// A frame this long means that the app was away, and the game must not leap ahead.
-constexpr float kLongestFrame = 0.5F;
-constexpr float kFrameAfterAbsence = 0.01F;
 
 constexpr const char* kHelpFile = "xml/helphandmenu.xml";
 
@@ -92,7 +89,7 @@ bool cLevel::loadXML() {
 }
 
 void cLevel::update(float dt) {
-    if (dt > kLongestFrame) dt = kFrameAfterAbsence;
+    dt = gameFrameTime(dt);
     m_status_time += dt;
     orientationDeviceChangedDetect(dt);
     if (!m_board) return;

@@ -12,6 +12,12 @@ void addCapped(int& total, std::int64_t amount) {
     total = static_cast<int>(std::clamp<std::int64_t>(total + amount, INT_MIN, INT_MAX));
 }
 
+float gameFrameTime(float dt) {
+    constexpr float kLongestFrame = 0.5F;
+    constexpr float kFrameAfterAbsence = 0.01F;
+    return dt > kLongestFrame ? kFrameAfterAbsence : dt;
+}
+
 std::int64_t wallClockSeconds() {
     return std::chrono::floor<std::chrono::seconds>(engine::device().now()).count();
 }

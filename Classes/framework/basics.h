@@ -20,6 +20,10 @@ int randomBelow(int n);
 /// Adds to a total, stopping at the limits of an int.
 void addCapped(int& total, std::int64_t amount);
 
+/// A frame's time on the game's clocks. A very long frame means that the app was away, and counts
+/// as a short one, so that play does not leap ahead.
+float gameFrameTime(float dt);
+
 /// The wall clock in whole seconds.
 std::int64_t wallClockSeconds();
 

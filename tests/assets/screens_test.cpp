@@ -78,7 +78,7 @@ bool travels(const Node& node) {
     return on_landscape || testing::Value(path, testing::ContainsRegex(">(ico_[0-9]+|Parashut)"));
 }
 
-void checkTexts(const GameHost& game) {
+void checkTexts(GameHost& game) {
     std::vector<const engine::Label*> earlier;
     for (const cText* const text : visible<cText>(game)) {
         const engine::Label* const label = text->label();
@@ -105,9 +105,28 @@ bool isControl(const cPicture& picture) {
             picture.hasClickCallback(ePictureClickDown));
 }
 
-void checkControls(const GameHost& game) {
+std::vector<const cPicture*> g_fired;
+
+/// Makes a control only note its clicks, so that the screen stays as it is for the next tap.
+void disarm(cPicture& control) {
+    for (const ePictureClickStatus status : {ePictureClickDown, ePictureClickUp}) {
+        if (!control.hasClickCallback(status)) continue;
+        control.setClickUpDownMoveCancell(
+            [](const sClick& click) { g_fired.push_back(&click.sender); }, status);
+    }
+}
+
+/// The shop and the curtain keep every touch from what is behind them.
+bool isBehindModal(const GameHost& game, const cPicture& control) {
+    return game.sees("LogoLoading") ||
+           (game.sees("xml/buygoldmenu.xml>Shadow") &&
+            pathOf(control).find("xml/buygoldmenu.xml") == std::string::npos);
+}
+
+void checkControls(GameHost& game) {
     std::vector<cPicture*> controls = visible<cPicture>(game);
     std::erase_if(controls, [](const cPicture* picture) { return !isControl(*picture); });
+    for (cPicture* const control : controls) disarm(*control);
     for (const cPicture* const control : controls) {
         const Vec2 centre = GameHost::centreOf(*control);
         const std::string which = pathOf(*control);
@@ -116,6 +135,16 @@ void checkControls(const GameHost& game) {
         // A frame has a clear margin, which may lie beyond the edge.
         EXPECT_TRUE(travels(*control) || encloses(screenArea(), areaOf(control->sprite()), 4))
             << which << " is not on screen";
+        if (!holds(screenArea(), centre) || isBehindModal(game, *control)) continue;
+
+        g_fired.clear();
+        game.touch(engine::TouchPhase::Began, centre);
+        game.touch(engine::TouchPhase::Ended, centre);
+        // Another panel may lie over it, and the map scrolls under its counters.
+        const auto answers_for_it = [&](const cPicture* fired) {
+            return fired == control || fired->parent() != control->parent() || travels(*control);
+        };
+        EXPECT_TRUE(std::ranges::any_of(g_fired, answers_for_it)) << which << " does not fire";
         // A board cell stacks several nameless pictures, which all stand for that cell.
         if (control->name().empty() || travels(*control)) continue;
         for (const cPicture* const other : controls) {
@@ -128,7 +157,7 @@ void checkControls(const GameHost& game) {
 
 class Screens : public ShippedAssets {
 protected:
-    void tour(const char* language, Held held, Size frame, void (*check)(const GameHost&)) {
+    void tour(const char* language, Held held, Size frame, void (*check)(GameHost&)) {
         for (const TourStop& stop : screenTour()) {
             SCOPED_TRACE(engine::concat(stop.name, " in ", language, ", held ",
                                         static_cast<int>(held), ", ") +
@@ -166,7 +195,7 @@ TEST_F(Screens, TheBarsNumbersStandUprightInPortrait) {
 
 struct ScreensWhenHeld : Screens, testing::WithParamInterface<Held> {};
 
-TEST_P(ScreensWhenHeld, ShowEveryControlAndHitItWhereItIsDrawn) {
+TEST_P(ScreensWhenHeld, ShowEveryControlAndFireItWhereItIsDrawn) {
     for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
         tour("en", GetParam(), frame, checkControls);
     }
