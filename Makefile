@@ -3,7 +3,7 @@
 # make test         installs what is missing, checks the formatting and runs every test
 # make playtest     plays every level 200 times with a greedy and a random player
 # make bench        measures launch, frames, loading and memory
-# make screenshots  renders every screen into build/screenshots/
+# make screenshots  renders every screen at 16:9, 4:3 and 5:4 into build/screenshots/
 # make fuzz         fuzzes the progress file, then a level file, for FUZZ_SECONDS each
 # make format       formats the sources
 # make assets       exports the pictures, texts and sounds of art/ to assets/
@@ -48,9 +48,12 @@ bench:
 	@$(call build,release,bench)
 	build/release/bench
 
+# ARGS may name the first letters of the screens to render, such as ARGS=map.
 screenshots:
 	@$(call build,release,screenshots)
-	build/release/screenshots build/screenshots $(ARGS)
+	build/release/screenshots build/screenshots/16x9 "$(ARGS)" 1280 720
+	build/release/screenshots build/screenshots/4x3 "$(ARGS)" 1024 768
+	build/release/screenshots build/screenshots/5x4 "$(ARGS)" 1280 1024
 
 fuzz:
 	@tools/install-packages play fuzz
