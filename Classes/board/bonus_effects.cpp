@@ -1,7 +1,8 @@
 // What the eight bonuses do to the board.
 //
 // Booking a piece may free a statue, so each step lists its pieces before it changes any: a chick
-// that has just thawed is never caught by the step that freed it.
+// that has just thawed is never caught by the step that freed it. A piece is booked once it has
+// changed hands, so that the statues see it as it now stands.
 
 #include <algorithm>
 
@@ -127,8 +128,8 @@ bool cBoard::showMolotExplose(float dt) {
 
 void cBoard::hitWithBall(sBoardCell& cell) {
     m_sounds.ball_hit.Play();
-    killBrakkel(victimSide(), cell);
     turnPiece(cell);
+    killBrakkel(victimSide(), cell);
     cell.piece_picture->setAnimationTime(-kBallTurnDelay);
     playLook(*cell.overlay_picture, *m_looks.ball_hit);
 }
@@ -158,8 +159,9 @@ void cBoard::showSleepEnd() {
 // Reverse and mix: the same whoever took them.
 
 void cBoard::changeSide(sBoardCell& cell) {
-    if (cell.owner == ePlayerBlack) killBrakkel(ePlayerBlack, cell);
+    const ePlayerType loser = cell.owner;
     turnPiece(cell);
+    if (loser == ePlayerBlack) killBrakkel(ePlayerBlack, cell);
 }
 
 void cBoard::showReversStart() {

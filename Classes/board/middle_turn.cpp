@@ -79,7 +79,6 @@ void cBoard::pushPiece(sBoardCell& from, sBoardCell& to) {
         std::swap(from.has_king, to.has_king);
         std::swap(from.king_picture, to.king_picture);
     }
-    if (from.owner == ePlayerWhite) killBrakkel(ePlayerBlack, to);
 
     to.is_empty = false;
     to.owner = from.owner;
@@ -88,6 +87,8 @@ void cBoard::pushPiece(sBoardCell& from, sBoardCell& to) {
     // The spare picture must not glide, as it may show the computer's target at once.
     from.piece_picture->setPosition(from.floor_picture->position());
     m_pushed_cells.push_back(to.grid);
+    // Booked where the piece now stands, so that the statues see it there.
+    if (to.owner == ePlayerWhite) killBrakkel(ePlayerBlack, to);
 }
 
 void cBoard::LineMovePropeller(sMiddleTurnActivity& line) {
@@ -119,7 +120,11 @@ void cBoard::LineMovePropellerMath(const sMiddleTurnActivity& line) {
         for (int i = first; i <= last; ++i) swapCells(place(i), place(i - first));
     } else if (last < high_end) {
         for (int i = last; i >= first; --i) swapCells(place(i), place(i + high_end - last));
+    } else {
+        return;
     }
+    // The run may have carried chicks round a statue, or a statue among chicks.
+    chkUnFrozenStatue();
 }
 
 void cBoard::swapCells(sBoardCell& one, sBoardCell& other) {

@@ -51,6 +51,33 @@ TEST_F(Objectives, AStatueSurroundedByTheLastPushStillWinsTheLevel) {
     EXPECT_TRUE(controller().m_won);
 }
 
+TEST_F(Objectives, AStatueIsFreedOnceAFanASlideOrABonusHasSurroundedIt) {
+    constexpr sMiddleTurnActivity kRow2{.cell = {0, 2}, .type = eMiddleLinePropellerRow};
+    constexpr sMiddleTurnActivity kRow3{.cell = {0, 3}, .type = eMiddleLinePropellerRow};
+    struct Case {
+        DrawnLevel level;
+        const char* after;
+    };
+    for (const auto& [level, after] : {
+             // A fan pushes a chick beside it.
+             Case{{"w F . w < / w . . . . / _ / w b ."},
+                  "w w w . < / w . . . . / _ _ _ _ _ / w w w _ _"},
+             // A row carries it among chicks, or chicks round it.
+             Case{{"w w / _ w F . / _ / w b .", {}, {kRow2}},
+                  "w w _ _ / w w . _ / _ _ _ _ / w w w _"},
+             Case{{"_ _ w w . / w F . . . / _ / w b .", {}, {kRow3}},
+                  "w w . _ _ / w w . . . / _ _ _ _ _ / w w w _ _"},
+             // The ball or the reverse turns the last crow beside it.
+             Case{{". F b / w w . / w b 1"}, ". w w / w w . / w w w"},
+             Case{{". F . / b b b / w b 3"}, ". w . / w w w / b b b"},
+         }) {
+        setLevel(level);
+        move({0, 0}, {2, 0});
+        runTo(eLevelStatusAiPrepare);
+        EXPECT_EQ(board(), after) << level.drawing;
+    }
+}
+
 TEST_F(Objectives, TheComputerReachesNone) {
     setBoard("b wgK g");
     runTo(eLevelStatusAiDone);
