@@ -73,11 +73,17 @@ bool cBoard::BrakkelMoveVentilator(sGridPos at) const {
     return std::ranges::count(m_pushed_cells, at) > 0;
 }
 
+// A king goes along with its piece, even onto a cell with a king of its own: both then stand on the
+// piece, one crown shows, and one capture takes both.
 void cBoard::pushPiece(sBoardCell& from, sBoardCell& to) {
-    if (from.has_king && !to.has_king) {
-        sExchange{from.grid, to.grid}.follow(m_kings);
-        std::swap(from.has_king, to.has_king);
+    if (from.has_king) {
+        for (sBlackKing& king : m_kings) {
+            if (!king.done && king.cell == from.grid) king.cell = to.grid;
+        }
+        if (to.has_king) to.king_picture->hidePicture();
         std::swap(from.king_picture, to.king_picture);
+        from.has_king = false;
+        to.has_king = true;
     }
 
     to.is_empty = false;

@@ -29,7 +29,7 @@ TEST_F(MiddleTurn, AFanPushesTheFirstPieceAsFarAsItSlides) {
         {"> b . 2 . .", "> . b 2 . ."},    {"> b . # . .", "> . b # . ."},
         {"> b b . . .", "> b b . . ."},    {"> * b . . .", "> * b . . ."},
         {"> bK . . . g", "> . . . . bKg"}, {"> w . . . g", "> . . . . w"},
-        {"> bK . . . K", "> K . . . bK"},  {"> b . . . <", "> . . . b <"},
+        {"> bK . . . K", "> . . . . bK"},  {"> b . . . <", "> . . . b <"},
     };
     for (const auto& [before, after] : cases) {
         setRows(before);
@@ -37,6 +37,36 @@ TEST_F(MiddleTurn, AFanPushesTheFirstPieceAsFarAsItSlides) {
         EXPECT_EQ(rows(6), after);
         EXPECT_EQ(game.audio.effects.size(), before != after) << before;
     }
+}
+
+TEST_F(MiddleTurn, ACrowPushedOntoACrownTakesItsOwnAlongAndShowsOne) {
+    setLevel(
+        {". . . . . . . . . / . . . . . w b . . / . . . . . . . . . / > bK K # . . . . . / "
+         ". . . . . . . . . / . . . . . . . . . / . . . . . . . . b"});
+    EXPECT_THAT(legalMoves(), testing::ElementsAre(sMove{{5, 5}, {7, 5}}));
+    move({5, 5}, {7, 5});
+    runTo(eLevelStatusToPlayer);
+    game.run(0.6F, kLongFrame);
+
+    EXPECT_EQ(drawBoard({3, 3}), "> . bK # / . . . . / . . . . / . . . .");
+    EXPECT_THAT(match().kings(), testing::Each(testing::Field(&sBlackKing::cell, sGridPos{2, 3})));
+    EXPECT_EQ(std::ranges::count_if(match().cells(),
+                                    [](const sBoardCell& place) {
+                                        return place.king_picture &&
+                                               place.king_picture->isVisible();
+                                    }),
+              1);
+    EXPECT_TRUE(cell({2, 3}).king_picture->isVisible());
+    expectConsistent();
+}
+
+TEST_F(MiddleTurn, OneCaptureTakesBothCrownsOfAPushedCrow) {
+    setLevel({"_ _ w / > bK K # / _ . . _ w b .", {{{eWinKings}}}});
+    move({4, 0}, {6, 0});
+    ASSERT_TRUE(nextTurn());
+    move({2, 2}, {2, 0});
+    EXPECT_FALSE(nextTurn());
+    EXPECT_TRUE(controller().m_won);
 }
 
 TEST_F(MiddleTurn, FansBlowUpAndDownAndTurnOnlyWhileTheyPush) {
