@@ -28,6 +28,13 @@ std::optional<sGridPos> readPosition(const cXmlNode& record) {
     return std::nullopt;
 }
 
+/// A piece may not share its cell with another, nor with anything that blocks the cell.
+bool isTaken(const cXmlNode& record, const sBoardCell& cell) {
+    if (cell.is_empty) return false;
+    skip(record, "Pos", "already holds a piece");
+    return true;
+}
+
 /// A value from `first` up to, but not including, `end`.
 std::optional<int> readChoice(const cXmlNode& record, const char* attribute, int first, int end) {
     const int value = record.get<int>(attribute);
@@ -116,12 +123,14 @@ void cBoard::layFloors() {
 }
 
 void cBoard::readPiece(const cXmlNode& record, sBoardCell& cell) {
+    if (isTaken(record, cell)) return;
     if (const auto side = readChoice(record, "Player", ePlayerWhite, ePlayerBlack + 1)) {
         addPiece(cell, static_cast<ePlayerType>(*side));
     }
 }
 
 void cBoard::readHole(const cXmlNode& record, sBoardCell& cell) {
+    if (isTaken(record, cell)) return;
     const auto type =
         readChoice(record, "Type", sBoardCell::kVoid, static_cast<int>(m_looks.holes.size()));
     if (!type) return;
@@ -135,7 +144,8 @@ void cBoard::readHole(const cXmlNode& record, sBoardCell& cell) {
     }
 }
 
-void cBoard::readStatue(const cXmlNode&, sBoardCell& cell) {
+void cBoard::readStatue(const cXmlNode& record, sBoardCell& cell) {
+    if (isTaken(record, cell)) return;
     cell.is_blocked = true;
     cell.has_statue = true;
     cell.obstacle_type = 0;
@@ -150,6 +160,7 @@ void cBoard::readMiddleObject(const cXmlNode& record, sBoardCell& cell) {
                                      .type = static_cast<eMiddleTurnActivity>(*type),
                                      .opt = record.get<int>("Opt")};
     if (object.isFan()) {
+        if (isTaken(record, cell)) return;
         const cPicture* const look = readLook(record, m_looks.fans);
         if (!look) return;
         placeObject(cell, cell.middle_picture, *look);

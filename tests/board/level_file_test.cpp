@@ -50,6 +50,31 @@ TEST_F(LevelFile, ABadRecordIsSkippedWithAWarning) {
     }
 }
 
+TEST_F(LevelFile, APieceSharesItsCellWithNothingThatBlocksIt) {
+    const std::string piece = "<StartFishki><A Pos='0 0'/></StartFishki>";
+    for (const std::string& lists : {
+             std::string{"<StartFishki><A Pos='0 0'/><Odd Pos='0 0'/></StartFishki>"},
+             piece + "<BlackHole><Odd Pos='0 0'/></BlackHole>",
+             piece + "<FrozenStatue><Odd Pos='0 0'/></FrozenStatue>",
+             piece + "<Middly><Odd Pos='0 0'/></Middly>",
+         }) {
+        SCOPED_TRACE(lists);
+        load(lists);
+        EXPECT_EQ(drawBoard({0, 0}), "w");
+        expectConsistent();
+        EXPECT_THAT(std::exchange(game.warnings, {}),
+                    ElementsAre(AllOf(HasSubstr("w_1_1.xml"), HasSubstr("Odd"))));
+    }
+}
+
+TEST_F(LevelFile, EveryShippedLevelCountsThePiecesOnItsGrid) {
+    for (int level = 0; level < kLevelCount; ++level) {
+        SCOPED_TRACE(levelPath(level));
+        enterLevel(game, level, kLongFrame);
+        expectConsistent();
+    }
+}
+
 TEST_F(LevelFile, TargetsBeyondFourAreIgnored) {
     setLevel({"w b .", std::vector<sWinTypeList>(5)});
     EXPECT_EQ(match().winTypes().size(), 4U);
