@@ -34,6 +34,7 @@ constexpr float kBallLegsPerSecond = 1.1F;
 constexpr float kBallLift = 150;
 constexpr float kBallSpin = 100;
 constexpr float kBallTurnDelay = 1.1F;
+constexpr std::array kBallCross{sGridPos{1, 0}, sGridPos{0, 1}, sGridPos{-1, 0}, sGridPos{0, -1}};
 
 constexpr int kSleepPerBonus = 3;
 constexpr int kMixChance = 50;
@@ -134,7 +135,21 @@ void cBoard::hitWithBall(sBoardCell& cell) {
     playLook(*cell.overlay_picture, *m_looks.ball_hit);
 }
 
-void cBoard::showMolotEnd() { hideEffectOverlays(); }
+// The ball's end clears its cross: from the bonus cell outwards up to the first blocked cell, short
+// of column 0 and row 0. The hits are cleared wherever they are, as a flash off the cross would
+// otherwise stay on its last frame.
+void cBoard::showMolotEnd() {
+    hideEffectOverlays();
+    for (const sGridPos step : kBallCross) {
+        const auto is_on_cross = [step](sGridPos at) {
+            return at.isOnBoard() && (step.x >= 0 || at.x >= 1) && (step.y >= 0 || at.y >= 1);
+        };
+        for (sGridPos at = m_bonus_cell + step; is_on_cross(at) && !cell(at).is_blocked;
+             at += step) {
+            cell(at).overlay_picture->hidePicture();
+        }
+    }
+}
 
 // Sleep: the controller skips the victim's turns while `m_sleep_turns` lasts.
 

@@ -82,6 +82,21 @@ TEST_F(Bonus, ABallTurnsThreeVictimsOrAllThereAre) {
     EXPECT_FALSE(game.sees("BonusBallJump"));
 }
 
+TEST_F(Bonus, TheBallsEndClearsItsCrossUpToTheFirstBlockedCell) {
+    game.setProgress("open_bonus_molnia", 0);
+    game.setProgress("count_molnia", 1);
+    setBoard(". / # / . . / w b . # .");
+    const std::vector<sGridPos> cleared{{1, 0}, {2, 0}, {0, 1}};
+    const std::vector<sGridPos> kept{{4, 0}, {0, 3}, {1, 1}};
+    for (const std::vector<sGridPos>& cells : {cleared, kept}) {
+        for (const sGridPos at : cells) cell(at).overlay_picture->showPicture();
+    }
+    game.tap("button_molnia");
+    leaveStatus();
+    for (const sGridPos at : cleared) EXPECT_FALSE(cell(at).overlay_picture->isVisible()) << at;
+    for (const sGridPos at : kept) EXPECT_TRUE(cell(at).overlay_picture->isVisible()) << at;
+}
+
 TEST_F(Bonus, AReverseTurnsEveryPieceAndPaysThePlayerWhoeverTookIt) {
     take("w b 3 # bg w");
     EXPECT_EQ(board(), "b b b # w b");
