@@ -15,6 +15,9 @@ constexpr float kCellSize = 40;
 constexpr Vec2 kFirstCell{120, 40};
 constexpr Vec2 kFirstCellNearFourByThree{85, 40};
 
+// The board loads in a single stage, and the log gives its number.
+constexpr int kLoadingStage = -100;
+
 constexpr int kBackgroundDepth = -50;
 constexpr Vec2 kBackgroundCentre{240, 160};
 constexpr Rect kBackgroundRect{0, 0, 780, 320};
@@ -42,6 +45,7 @@ cBoard::cBoard() {
 
 bool cBoard::loadXML() {
     engine::logDebug("Board  start -----------------------------------");
+    engine::logDebug(kLoadingStage);
     cLevel::getInstance()->m_won = false;
 
     const cScreenBuilder file("xml/board.xml", "Board");

@@ -75,6 +75,14 @@ TEST_F(LevelFile, EveryShippedLevelCountsThePiecesOnItsGrid) {
     }
 }
 
+TEST_F(LevelFile, TheBoardFileIsReadInOneStageThatTheLogNames) {
+    setBoard("w b .");
+    const auto start =
+        std::ranges::find(game.debug_lines, "Board  start -----------------------------------");
+    ASSERT_GE(std::distance(start, game.debug_lines.end()), 2);
+    EXPECT_EQ(start[1], "-100");
+}
+
 TEST_F(LevelFile, TargetsBeyondFourAreIgnored) {
     setLevel({"w b .", std::vector<sWinTypeList>(5)});
     EXPECT_EQ(match().winTypes().size(), 4U);
