@@ -15,6 +15,7 @@
 #include "framework/singleton.h"
 
 class cXmlNode;
+enum eBonusShowStatus : int;
 
 /// A move: the new piece goes on `target`, and the run between it and `source` is turned.
 struct sMove {
@@ -148,10 +149,13 @@ public:
     /// The second chance: takes up to this share of the black pieces, and play goes on.
     void removeBlackBrakkel(float share);
 
-    // The controller's sleep rule and the bonus bar write these.
-    ePlayerType m_bonus_taker = ePlayerWhite;
-    sGridPos m_bonus_cell;
-    int m_sleep_turns = 0;
+    /// Plays a bonus of the bar's for the player. Its ball starts from the first cell.
+    void playBarBonus(eBonusShowStatus effect);
+    /// The side that did not take the last bonus, which a sleep puts to sleep.
+    ePlayerType sleepingSide() const { return victimSide(); }
+    int sleepTurns() const { return m_sleep_turns; }
+    /// Returns the turns that are left.
+    int spendSleepTurn() { return --m_sleep_turns; }
 
 private:
     using Cells = std::vector<sBoardCell*>;
@@ -302,8 +306,11 @@ private:
     std::optional<sMove> m_ai_move;
     std::vector<sGridPos> m_pushed_cells;  // where fans have put pieces in this middle turn
     Cells m_effect_cells;                  // what the running bonus acts on
+    ePlayerType m_bonus_taker = ePlayerWhite;
+    sGridPos m_bonus_cell;
     std::size_t m_ball_index = 0;
     float m_ball_time = 0;
+    int m_sleep_turns = 0;
 
     // The tutorial.
     std::vector<sHelpHandTarget> m_help_targets;

@@ -54,6 +54,15 @@ void cBoard::takeBonus(sBoardCell& cell, ePlayerType taker) {
     cBonus::getInstance()->ShowBonus(cBonus::startStage(cell.bonus_type), taker);
 }
 
+void cBoard::playBarBonus(eBonusShowStatus effect) {
+    m_bonus_taker = ePlayerWhite;
+    if (effect == eBonusShowBall) m_bonus_cell = {0, 0};
+    clearPlayerOptions();
+    cLevel::getInstance()->setLevelStatus(eLevelStatusBonus);
+    cBonus::getInstance()->ShowBonus(effect, ePlayerWhite);
+    cBonus::getInstance()->m_bought = true;
+}
+
 void cBoard::hideEffectOverlays() {
     for (const sBoardCell* const cell : m_effect_cells) cell->overlay_picture->hidePicture();
 }

@@ -75,11 +75,11 @@ void cLevel::stepStatus() {
 // The side that did not take the last bonus is the one that sleeps. Each request for its turn uses
 // one sleep turn up; the request that uses the last wakes it and goes ahead.
 eLevelStatus cLevel::applySleep(eLevelStatus requested) {
-    const bool ai_sleeps = m_board->m_bonus_taker == ePlayerWhite;
+    const bool ai_sleeps = m_board->sleepingSide() == ePlayerBlack;
     const eLevelStatus sleepers_turn = ai_sleeps ? eLevelStatusAiPrepare : eLevelStatusPlayerTurn;
-    if (m_board->m_sleep_turns <= 0 || requested != sleepers_turn) return requested;
+    if (m_board->sleepTurns() <= 0 || requested != sleepers_turn) return requested;
 
-    const int turns_left = --m_board->m_sleep_turns;
+    const int turns_left = m_board->spendSleepTurn();
     if (ai_sleeps) m_hud->showSleepNumber(turns_left > 0, turns_left);
     if (turns_left == 0) {
         m_board->showSleepEnd();

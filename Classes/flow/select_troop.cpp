@@ -170,13 +170,7 @@ void cSelectTroop::useBonus(std::size_t index) {
     controller.m_profile->saveProgress();
     updateBonus();
 
-    cBoard& board = *controller.m_board;
-    board.m_bonus_taker = ePlayerWhite;
-    if (bonus.effect == eBonusShowBall) board.m_bonus_cell = {0, 0};
-    board.clearPlayerOptions();
-    controller.setLevelStatus(eLevelStatusBonus);
-    cBonus::getInstance()->ShowBonus(bonus.effect, ePlayerWhite);
-    cBonus::getInstance()->m_bought = true;
+    controller.m_board->playBarBonus(bonus.effect);
 }
 
 void cSelectTroop::ShowAddMenu() {

@@ -96,7 +96,7 @@ TEST_F(TurnCycle, TurnsSleptThroughDoNotEndTheLevel) {
     setBoard("b w 2");
     runTo(eLevelStatusBonus);
     EXPECT_FALSE(nextTurn());
-    EXPECT_EQ(match().m_sleep_turns, 0);
+    EXPECT_EQ(match().sleepTurns(), 0);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(BonusBar, EachBonusIsSpentPlaysAndGivesTheTurnBack) {
         std::string name;
         bool (*has_worked)();
     } bonuses[] = {
-        {"sleep", [] { return board().m_sleep_turns == 3; }},
+        {"sleep", [] { return board().sleepTurns() == 3; }},
         {"molnia", [] { return board().pieceCount(ePlayerBlack) < 9; }},
         {"plusodin", [] { return board().pieceCount(ePlayerWhite) > 1; }},
     };
