@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -15,6 +16,7 @@ namespace {
 using testing::IsEmpty;
 
 constexpr sGridPos kTopRight{kBoardWidth - 1, kBoardHeight - 1};
+constexpr int kChicksThatFreeAStatue = 3;
 
 struct Levels : testing::Test, GameHost {
     static const cBoard& board() { return *cBoard::getInstance(); }
@@ -32,6 +34,20 @@ struct Levels : testing::Test, GameHost {
 
     static bool asksFor(eWinType type) {
         return std::ranges::count(board().winTypes(), type, &sWinTypeList::type) > 0;
+    }
+
+    /// The chicks that a statue's check sees. The block is clamped onto the board, so at an edge
+    /// the cells along it are seen twice.
+    static int chicksAround(sGridPos statue) {
+        int chicks = 0;
+        for (int x = statue.x - 1; x <= statue.x + 1; ++x) {
+            for (int y = statue.y - 1; y <= statue.y + 1; ++y) {
+                chicks += board()
+                              .cell({std::clamp(x, 0, kTopRight.x), std::clamp(y, 0, kTopRight.y)})
+                              .holds(ePlayerWhite);
+            }
+        }
+        return chicks;
     }
 };
 
@@ -62,6 +78,17 @@ TEST_F(Levels, KeepToTheFormatAndTheHouseRules) {
          {eWinShare, eWinPoints, eWinGreenLines, eWinKings, eWinStatues, eWinStars}) {
         EXPECT_GE(led_by[type], 8) << "target type " << type;
     }
+}
+
+// Else the first move frees the statue, whatever that move is.
+TEST_F(Levels, OpenWithEveryStatueStillToBeFreed) {
+    forEachLevel([](int, const cXmlNode&) {
+        for (const sFrozenStatue& statue : board().statues()) {
+            SCOPED_TRACE(testing::Message() << "statue " << statue.cell.x << " " << statue.cell.y);
+            EXPECT_FALSE(statue.done);
+            EXPECT_LT(chicksAround(statue.cell), kChicksThatFreeAStatue);
+        }
+    });
 }
 
 TEST_F(Levels, AreNoMirrorImagesOfOneAnother) {
