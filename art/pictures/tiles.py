@@ -18,11 +18,12 @@ def square(half, corner, fill, extra=""):
 
 
 def slab(colours, decoration):
-    """A bevelled tile; `colours` are its lit rim, top, bottom and edge."""
+    """A bevelled tile; `colours` are its lit rim, top, bottom and edge. The rim and the shading run
+    the same way on every side, so that the tile looks the same in each turn of the board."""
     rim, top, bottom, edge = colours
-    face = square(18.1, 4, linear(top, bottom, x2=0.5))
-    return (square(19.7, 5, edge) + square(19.1, 4.6, linear(rim, (0.45, top), edge, x2=0.35))
-            + face + f'<g clip-path="{clip(face)}">{decoration}</g>')
+    face = square(18.1, 4, radial(top, (0.7, top), bottom, cx=0.5, cy=0.5, r=0.72))
+    return (square(19.7, 5, edge) + square(19.1, 4.6, rim) + face
+            + f'<g clip-path="{clip(face)}">{decoration}</g>')
 
 
 def strew(seed, count, draw):
@@ -79,14 +80,18 @@ def raft(colours, binding):
 
 
 def bank():
-    """The board puts a tile's shadow 4 units right of it and 4 above; this draws it back under."""
-    shade = place(square(19.5, 3, "#0c2c66", f'opacity=".34" filter="{blur(1.3)}"'), 2.5, 8)
-    foam = place(square(21.4, 7, "#e6fbff", 'opacity=".5"'), y=5.4)
-    rock = place(square(20, 5, linear("#9a6a48", (0.86, "#9a6a48"), "#63402f"),
-                        'stroke="#43293a" stroke-width=".8"'), y=5)
-    pebbles = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry=".8" fill="#c69a6c"/>'
-                      for x, y, r in ((-11, 22, 2), (-2, 23, 1.4), (6, 22, 1.2), (12, 22.6, 2)))
-    return place(shade + foam + rock + square(20.3, 4, "#4d3340") + pebbles, -4, 4)
+    """The earth that each tile stands on, showing as an even rim round the board on every side.
+
+    The board puts a tile's shadow 4 units right of it and 4 above; this draws it back under.
+    """
+    shade = square(22.8, 7, "#0c2c66", f'opacity=".3" filter="{blur(0.9)}"')
+    foam = square(23.7, 7.8, "#e6fbff", 'opacity=".5"')
+    rock = square(22.7, 6.8, "#7e5439", 'stroke="#43293a" stroke-width=".8"')
+    sunlit = square(21.8, 6.2, "none", 'stroke="#9a6a48" stroke-width="1.1"')
+    pebbles = "".join(f'<ellipse cx="{x}" cy="21.6" rx="{r}" ry=".6" fill="#c69a6c"/>'
+                      for x, r in ((-11, 1.6), (-2, 1.1), (6, 1), (12, 1.6)))
+    sides = "".join(place(pebbles, turn=90 * side) for side in range(4))
+    return place(shade + foam + rock + sunlit + square(20.3, 4, "#4d3340") + sides, -4, 4)
 
 
 def _nearer(polygon, site, other):
