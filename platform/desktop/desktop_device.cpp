@@ -32,8 +32,7 @@ std::string DesktopDevice::language() const {
 }
 
 engine::Acceleration DesktopDevice::acceleration() const {
-    constexpr std::array<engine::Acceleration, 4> kGravity{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
-    return kGravity[m_window.quarterTurns()];
+    return gravityWhenTurned(m_window.quarterTurns());
 }
 
 std::optional<std::string> DesktopDevice::environment(const char* name) const {
@@ -47,6 +46,11 @@ void DesktopDevice::openUrl(const std::string& url) {
 }
 
 void DesktopDevice::setWindowTitle(const std::string& title) { m_window.setTitle(title); }
+
+engine::Acceleration gravityWhenTurned(int quarter_turns) {
+    constexpr std::array<engine::Acceleration, 4> kGravity{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    return kGravity[static_cast<std::size_t>(quarter_turns % 4)];
+}
 
 std::string findAssetFolder() {
     const Handle<char, SDL_free> base(SDL_GetBasePath());

@@ -22,6 +22,9 @@ private:
     Window& m_window;
 };
 
+/// What the accelerometer reads with the device turned so many quarters clockwise from landscape.
+engine::Acceleration gravityWhenTurned(int quarter_turns);
+
 /// Beside the program, or where it was installed. Throws when there is none.
 std::string findAssetFolder();
 std::string writableFolder();

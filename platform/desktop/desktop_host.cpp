@@ -23,6 +23,14 @@ volatile std::sig_atomic_t g_is_signalled = 0;
 
 }  // namespace
 
+int turnAfterKey(const SDL_KeyboardEvent& key, int quarter_turns) {
+    // By its place as well, for keyboards without Latin letters.
+    const bool is_r = key.keysym.sym == SDLK_r || key.keysym.scancode == SDL_SCANCODE_R;
+    if (!is_r || key.repeat) return quarter_turns;
+    if ((key.keysym.mod & KMOD_SHIFT) != 0) return (quarter_turns + 1) % 4;
+    return quarter_turns % 2 == 0 ? 1 : 0;
+}
+
 DesktopHost::DesktopHost(engine::Size frame)
     : m_files(findAssetFolder(), writableFolder()),
       m_window(frame),
@@ -70,13 +78,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (m_is_touching) m_move = m_window.toFrame(event.motion.x, event.motion.y);
             break;
-        case SDL_KEYDOWN:
-            // By its place as well, for keyboards without Latin letters.
-            if ((event.key.keysym.sym == SDLK_r || event.key.keysym.scancode == SDL_SCANCODE_R) &&
-                !event.key.repeat) {
-                m_window.turnQuarter();
-            }
-            break;
+        case SDL_KEYDOWN: m_window.turnTo(turnAfterKey(event.key, m_window.quarterTurns())); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:

@@ -12,6 +12,11 @@
 
 namespace desktop {
 
+/// The device's turn, in quarters clockwise from landscape, after a key is pressed. R switches
+/// between landscape and the portrait in which the map stands upright; Shift+R turns a quarter on,
+/// through all four turns. Other keys, and a key held down, leave it.
+int turnAfterKey(const SDL_KeyboardEvent& key, int quarter_turns);
+
 /// Runs an application in a window: the left button is the finger, R turns the device, and
 /// minimising is going to the background.
 class DesktopHost {

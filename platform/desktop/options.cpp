@@ -75,7 +75,8 @@ std::string helpText() {
         "  --verbose    log debug lines as well as warnings\n"
         "  --help       show this text\n"
         "\n"
-        "Play with the left mouse button or a finger. R turns the device a quarter.\n"
+        "Play with the left mouse button or a finger. R turns the device between landscape and\n"
+        "portrait, Shift+R a quarter on through all four turns.\n"
         "Progress is kept in $XDG_DATA_HOME/morvane/ (default ~/.local/share/morvane/).\n"
         "\n"
         "Settings, from the environment:\n";

@@ -77,13 +77,17 @@ void Window::setIcon(const std::string& path) {
     if (const Surface icon{IMG_Load(path.c_str())}) SDL_SetWindowIcon(m_window.get(), icon.get());
 }
 
-void Window::turnQuarter() {
+void Window::turnTo(int quarter_turns) {
+    if (quarter_turns % 2 == m_quarter_turns % 2) {
+        m_quarter_turns = quarter_turns;
+        return;
+    }
     SDL_Point now{};
     SDL_GetWindowSize(m_window.get(), &now.x, &now.y);
     const int display = SDL_GetWindowDisplayIndex(m_window.get());
     // Unless the player has resized it, go back to the earlier size: standing may have shrunk it.
     SDL_Point& left = m_sizes[m_quarter_turns % 2];
-    m_quarter_turns = (m_quarter_turns + 1) % 4;
+    m_quarter_turns = quarter_turns;
     SDL_Point& next = m_sizes[m_quarter_turns % 2];
     if (left.x != now.x || left.y != now.y) next = fittingTheDesktop({now.y, now.x}, display);
     left = now;

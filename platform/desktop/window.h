@@ -25,8 +25,8 @@ public:
     void setTitle(const std::string& title) { SDL_SetWindowTitle(m_window.get(), title.c_str()); }
     void setIcon(const std::string& path);
 
-    /// Turns the device clockwise; the window takes its new shape.
-    void turnQuarter();
+    /// Turns the device to so many quarters clockwise from landscape; the window takes its shape.
+    void turnTo(int quarter_turns);
     int quarterTurns() const { return m_quarter_turns; }
     /// The frame's pixel under a position that a mouse event gives.
     engine::Vec2 toFrame(int x, int y) const;
