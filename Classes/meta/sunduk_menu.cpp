@@ -74,14 +74,15 @@ bool cSundukMenu::loadFromXML(const std::string& path) {
 
 void cSundukMenu::ShowMenu(sLevelCell* cell) {
     showPanel(cell, kCellRiddleDelay);
-    offerChests(cell->chest_size, kCellChestDelays);
+    offerChests(*m_choose_text, cell->chest_size, kCellChestDelays);
     m_pulse = true;
 }
 
 void cSundukMenu::ShowMenuBonusInDay() {
     showPanel(nullptr, 0);
+    // The daily chest keeps its own title, so that it is not taken for a chest of the trail.
     if (secondsToDailyChest() <= 0) {
-        offerChests(dailyKindCount(profile().Level), kDailyChestDelays);
+        offerChests(*m_daily_text, dailyKindCount(profile().Level), kDailyChestDelays);
         return;
     }
     for (cText* const text : {m_time_text, m_daily_text, m_available_text}) text->setVisible(true);
@@ -99,8 +100,8 @@ void cSundukMenu::showPanel(sLevelCell* cell, float riddle_delay) {
     updateOrient(controller().m_angle);
 }
 
-void cSundukMenu::offerChests(int kind_count, const Delays& delays) {
-    m_choose_text->setVisible(true);
+void cSundukMenu::offerChests(cText& title, int kind_count, const Delays& delays) {
+    title.setVisible(true);
     for (int i = 0; i < kChestCount; ++i) {
         m_draw[i] = drawPrize(kind_count);
         m_chests[i]->showPictureAfterAnotherPicture(*this, delays[i]);

@@ -34,7 +34,7 @@ private:
 
     void updateVisible(float dt) override;
     void showPanel(sLevelCell* cell, float riddle_delay);
-    void offerChests(int kind_count, const Delays& delays);
+    void offerChests(cText& title, int kind_count, const Delays& delays);
     void openChest(int chosen);
     void addBonus(ePrizeKind kind);
     void stepPulse(float dt);

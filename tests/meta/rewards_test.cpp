@@ -59,6 +59,14 @@ protected:
         while (srand48(seed), lrand48() % count != value) ++seed;
         srand48(seed);
     }
+    /// Which of the menu's two titles shows.
+    std::string title() const {
+        std::string shown;
+        for (const char* name : {"youchois_txt", "daybonus_txt"}) {
+            if (!textOf(engine::concat(kChestMenu, '>', name)).empty()) shown += name;
+        }
+        return shown;
+    }
     std::string takeDailyChest() {
         const Stocks before = stocks();
         skipTime(24h);
@@ -124,6 +132,7 @@ TEST_F(Chests, TheDailyOneCountsDownAndComesOnceADay) {
     EXPECT_TRUE(sees("RedyIco")) << "leaving it shut keeps it due";
 
     tap("SundukButton");
+    EXPECT_EQ(title(), "daybonus_txt") << "not the title of a chest on the trail";
     tap("sunduk_three");
     EXPECT_NEAR(savedProgress("TimeWaitDayBonus"), now(), 1);
     tapIn(kChestMenu, "Play");
@@ -136,6 +145,7 @@ TEST_F(Chests, ALevelsChestWaitsUntilItIsOpenedAndThenIsGone) {
     startAndPlay();
     const Stocks before = stocks();
     tapLevel();
+    EXPECT_EQ(title(), "youchois_txt");
     tapIn(kChestMenu, "Exit");
     tapIn(kStartDialog, "Exit");
     EXPECT_TRUE(sees("level_6>Sunduk_levels"));
