@@ -18,12 +18,12 @@ from PIL import ImageFont
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets/hd"
 LANGUAGES = {
-    "en": ("English", "ttf/foo.ttf"),
-    "it": ("Italy", "ttf/foo.ttf"),
-    "es": ("Spain", "ttf/foo.ttf"),
-    "de": ("Germany", "ttf/foo.ttf"),
-    "fr": ("France", "ttf/foo.ttf"),
-    "ru": ("Rus", "ttf/foo.ttf"),
+    "en": ("English", "ttf/comfortaa.ttf"),
+    "it": ("Italy", "ttf/comfortaa.ttf"),
+    "es": ("Spain", "ttf/comfortaa.ttf"),
+    "de": ("Germany", "ttf/comfortaa.ttf"),
+    "fr": ("France", "ttf/comfortaa.ttf"),
+    "ru": ("Rus", "ttf/comfortaa.ttf"),
     "ja": ("Japan", "fonts/mplus2.otf"),
     "zh": ("Chine", "fonts/arial.ttf"),
 }
