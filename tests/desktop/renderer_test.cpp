@@ -116,7 +116,7 @@ TEST_F(Rendering, AScrollingTextureRepeats) {
 }
 
 TEST_F(Rendering, TextIsCentredColouredAndSharpAtAnyScale) {
-    cText& text = *screenOf("<T Ttf='ttf/foo.ttf' Text='I' Size='40' Color='0 255 0'/>")
+    cText& text = *screenOf("<T Ttf='ttf/comfortaa.ttf' Text='I' Size='40' Color='0 255 0'/>")
                        .text("T", host.scene());
     text.setPosition({100, 100});
     text.setScale(3);
