@@ -1,7 +1,7 @@
 """The bar beside the board: its post, counters, goal icons, bonus buttons and pop-out tray."""
 from . import icons
 from .birds import FROZEN, chick, crow
-from .kit import CREAM, CROW, GOLD, INK, OUTLINE, Picture, blur, linear, place, radial
+from .kit import CREAM, CROW, GOLD, INK, OUTLINE, Picture, linear, place, radial
 from .scenery import filled
 from .widgets import (AMBER, BLUE, GREEN, GREY, PURPLE, RED, STATES, box, crossed_out, daisy, glyph,
                       leaf, oval, paper, round_button, round_sheet, shape,
@@ -9,16 +9,19 @@ from .widgets import (AMBER, BLUE, GREEN, GREY, PURPLE, RED, STATES, box, crosse
 
 
 def post():
-    """66 by 320, drawn from its top-left corner; the game fixes where the goal icons lie."""
-    wood = (box(70, 330, 0, f'fill="{INK}" opacity=".4" filter="{blur(1.6)}"', 26, 160)
-            + place(timber(80, 344, 4), 18.5, 160))
-    vine = "M58 138Q53 152 58 168T58 200T58 232T58 264T57 300"
+    """66 by 320, drawn from its top-left corner; the game fixes where the goal icons lie.
+
+    Near 4:3 the board begins at x = 65 and the game moves the bonus keys to x = 50, so the wood
+    reaches the right edge and the ivy keeps to the strip beside the card, clear of the keys.
+    """
+    wood = place(timber(82, 344, 4), 24.8, 160)
+    vine = "M59 4Q55 24 59 44T59 84T59 124T58 138"
     ivy = stroke(vine, INK, 2.8) + stroke(vine, GREEN[1], 1.3) + "".join(
-        leaf(57.5, y, -52 if index % 2 else -116, 0.48)
-        for index, y in enumerate(range(146, 300, 19)))
+        leaf(58.5, y, -52 if index % 2 else -116, 0.48)
+        for index, y in enumerate(range(12, 134, 19)))
     card = (place(paper(52, 125, 7), 28, 66)
             + "".join(well(22.6, 24.6, x, y, 6) for x in (15.4, 39.6) for y in (85, 112)))
-    posy = leaf(48, 298, -96, 0.8) + leaf(48, 299, -40, 0.75) + daisy(48, 297, 0.85)
+    posy = leaf(58, 138, -96, 0.8) + leaf(58, 139, -40, 0.75) + daisy(58, 137, 0.85)
     return place(wood + ivy + card + posy, -33, -160)
 
 
@@ -52,12 +55,15 @@ def goal_icons():
 
 
 def bonus_sheet(name, colours, icon):
-    """Lying on its left side; the badge takes the stock."""
+    """Lying on its left side. The stock is written on a plate at the foot of the key, so that key
+    and number keep within the round however the device is held."""
     def frame(state):
-        badge = oval(14, 12, 7.6, 7.6, radial(*(GREY if state == "disabled" else RED)), 1, OUTLINE)
-        return place(round_button(48, colours, state, place(icon, scale=0.95)) + badge, turn=-90)
+        plate = box(17, 10, 5, f'fill="{INK}" opacity=".55" stroke="#fff" stroke-width=".8" '
+                               'stroke-opacity=".5"', y=8.2)
+        return place(round_button(40, colours, state, place(icon, y=-4.2, scale=0.7) + plate),
+                     turn=-90)
 
-    return Picture(f"bar/{name}", 48, 48, [frame(state) for state in STATES])
+    return Picture(f"bar/{name}", 40, 40, [frame(state) for state in STATES])
 
 
 def switch_sheet(name):
@@ -80,7 +86,7 @@ def pictures():
     yield bonus_sheet("plus_one", AMBER, place(icons.plus(), scale=(-1.1, 1.1)))
     yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
                   + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
-    yield round_sheet("bar/menu", 36, AMBER, glyph("gear", 0.95))
+    yield round_sheet("bar/menu", 34, AMBER, glyph("gear", 0.85))
     yield Picture("bar/tray", 174, 84, timber(170, 80, 30) + place(paper(160, 70, 26), y=-0.5))
     yield switch_sheet("music")
     yield switch_sheet("sound")

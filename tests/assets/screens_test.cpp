@@ -155,10 +155,47 @@ void checkControls(GameHost& game) {
     }
 }
 
+bool liesOn(const Node& node, const Node& holder) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == &holder) return true;
+    }
+    return false;
+}
+
+Rect shrunk(const Rect& area, float by) {
+    return {area.x + by, area.y + by, area.width - 2 * by, area.height - 2 * by};
+}
+
+/// The bar's controls and its sleep counter lie on its post, and the switches on its tray, clear
+/// of one another.
+void checkBar(GameHost& game) {
+    cPicture* const bar = game.findPicture("xml/gameplaymenu.xml");
+    ASSERT_NE(bar, nullptr);
+    const cPicture* const tray = game.findPicture("xml/gameplaymenu.xml>menu_add");
+    std::vector<cPicture*> parts;
+    collectVisible(*bar, parts);
+    std::erase_if(parts, [](const cPicture* part) {
+        return !isControl(*part) && part->name() != "NumberSleep";
+    });
+    for (const cPicture* const part : parts) {
+        const bool on_tray = tray && liesOn(*part, tray->sprite());
+        const Rect area = areaOf(part->sprite());
+        EXPECT_TRUE(encloses(areaOf((on_tray ? tray : bar)->sprite()), area))
+            << pathOf(*part) << " leaves the " << (on_tray ? "tray" : "bar");
+        for (const cPicture* const other : parts) {
+            EXPECT_FALSE(other < part && overlap(shrunk(area, 0.5F), areaOf(other->sprite())))
+                << pathOf(*part) << " runs into " << other->name();
+        }
+    }
+}
+
 class Screens : public ShippedAssets {
 protected:
-    void tour(const char* language, Held held, Size frame, void (*check)(GameHost&)) {
+    /// Checks every stop of the tour, or only those named.
+    void tour(const char* language, Held held, Size frame, void (*check)(GameHost&),
+              const std::vector<std::string>& only = {}) {
         for (const TourStop& stop : screenTour()) {
+            if (!only.empty() && std::ranges::find(only, stop.name) == only.end()) continue;
             SCOPED_TRACE(engine::concat(stop.name, " in ", language, ", held ",
                                         static_cast<int>(held), ", ") +
                          testing::PrintToString(frame.width / frame.height));
@@ -198,6 +235,12 @@ struct ScreensWhenHeld : Screens, testing::WithParamInterface<Held> {};
 TEST_P(ScreensWhenHeld, ShowEveryControlAndFireItWhereItIsDrawn) {
     for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
         tour("en", GetParam(), frame, checkControls);
+    }
+}
+
+TEST_P(ScreensWhenHeld, KeepTheBarsControlsOnTheBar) {
+    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        tour("en", GetParam(), frame, checkBar, {"level_world_1", "level_menu", "level_sleep"});
     }
 }
 
