@@ -26,8 +26,8 @@ def post():
 
 
 def star_counter(taken):
-    empty = icons.star(("#ecd6a8", "#e6cb98", "#dcbc84"), "#c9a468")
-    return "".join(place(icons.star() if index < taken else empty, (index - 1) * 15, 0, 0.5)
+    return "".join(place(icons.star() if index < taken else icons.empty_star(), (index - 1) * 15,
+                         0, 0.5)
                    for index in range(3))
 
 

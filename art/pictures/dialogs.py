@@ -20,9 +20,8 @@ def card(w, h, y, r=10):
 
 
 def star_sockets(spread, y, rise, sizes):
-    path = icons.spikes(5, 12.4, 6.5)
-    socket = place(stroke(path, "#fff", 4, 0.85) + stroke(path, "#4f8fd0", 2.2)
-                   + filled(path, "#4f8fd0") + place(filled(path, "#62a5e2"), y=0.8), y=1)
+    """The stars still to be earned, where the earned ones come to rest over them."""
+    socket = place(stroke(icons.spikes(5, 12.4, 6.5), "#fff", 7.5, 0.7), y=1) + icons.empty_star()
     return "".join(place(socket, side * spread, y - (0 if side else rise),
                          STAR_SCALE * sizes[abs(side)], side * 14) for side in (-1, 0, 1))
 

@@ -68,6 +68,15 @@ def star(colours=GOLD, edge="#8a4410"):
                  + stroke("M-9.5-3.7L-6.5-4.2", width=1.2, opacity=0.8), y=1)
 
 
+# A star that is still to be earned, wherever stars are counted: grey, so that only gold reads
+# as won.
+UNEARNED = ("#d5d2de", "#a6a2b5", "#7d7890")
+
+
+def empty_star():
+    return star(UNEARNED, UNEARNED[2])
+
+
 def crown():
     points = "".join(place(shape(circle_path(1.9), radial(*GOLD)), x, y)
                      for x, y in ((-12, -6.5), (0, -10), (12, -6.5)))
