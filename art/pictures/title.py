@@ -11,7 +11,10 @@ from .widgets import (AMBER, BLUE, GREEN, box, button, daisy, glyph, inside, lea
                       round_button, shape, sparkle, stroke)
 
 # The scene is drawn from its top-left corner: the chicks' sunny bank on the left, the crows'
-# gloomy one on the right, and the board they quarrel over in the pond between them.
+# gloomy one on the right, and the board they quarrel over in the pond between them. A 4:3 screen
+# shows the left 427 units, and everyone in the quarrel stands in them, round the middle at 236;
+# wider screens see further into the crows' wood.
+MIDDLE = 236
 WIDTH, HEIGHT = 570, 320
 DEEP = "#1f6fb8"  # shadows on the water
 GLOOM = ("#9a7fd6", "#6549a8", "#3d2c74")
@@ -27,7 +30,7 @@ def _sky():
     return (filled(whole, linear("#2f8be6", "#6cc9fa", "#d6f6ff", "#fff3c9")) + filled(whole, dusk)
             + place(glow(130, "#fff6c4", 0.75), 90, 150) + stars
             + cloud(60, 112, 1.25) + cloud(150, 138, 0.8, opacity=0.9) + cloud(112, 26, 0.6)
-            + cloud(330, 132, 0.9, opacity=0.8) + cloud(440, 40, 0.9, storm, 0.8)
+            + cloud(310, 132, 0.9, opacity=0.8) + cloud(440, 40, 0.9, storm, 0.8)
             + cloud(530, 128, 1.2, storm, 0.8))
 
 
@@ -50,8 +53,8 @@ def _volcano():
 def _distance():
     woods = "".join(tree(x, y, size, colours) for x, y, size, colours in (
         (16, 184, 0.8, FOLIAGE), (48, 180, 0.6, ("#ffd9e6", "#ff9dbd", "#e06a9a")),
-        (150, 186, 0.5, FOLIAGE), (172, 187, 0.36, FOLIAGE), (338, 186, 0.42, FOLIAGE)))
-    return (_peak(205, 178, 0.7) + _peak(322, 178, 0.8) + _peak(262, 180, 0.95) + _volcano()
+        (150, 186, 0.5, FOLIAGE), (172, 187, 0.36, FOLIAGE), (318, 186, 0.42, FOLIAGE)))
+    return (_peak(185, 178, 0.7) + _peak(302, 178, 0.8) + _peak(242, 180, 0.95) + _volcano()
             + hill("M0 160Q60 140 130 166T290 170T440 168T570 160", 200,
                    ("#a5e0a8", "#72c48c"), None)
             + hill("M0 178Q60 168 140 183T320 184T570 176", 210, GRASS, "#5aa548") + woods)
@@ -68,17 +71,17 @@ def _pond():
     shore = "M0 200Q140 188 280 194T570 196"
     chance = random.Random(9)
     ripples = "".join(
-        place(stroke("M-8 0q4 2.4 8 0q4 2.4 8 0", "#fff", 0.9, 0.5), chance.uniform(120, 430), y,
+        place(stroke("M-8 0q4 2.4 8 0q4 2.4 8 0", "#fff", 0.9, 0.5), chance.uniform(110, 400), y,
               (y - 130) / 130) for y in range(202, 320, 4))
     return (filled(f"{shore}V320H0Z", linear("#a5f0f5", *WATER)) + stroke(shore, "#fff", 2, 0.7)
-            + ripples + _lily(176, 262, 1, True) + _lily(346, 250, 0.8) + _lily(180, 205, 0.5)
-            + _lily(338, 304, 1.1, True) + _lily(200, 310, 0.9))
+            + ripples + _lily(176, 262, 1, True) + _lily(300, 238, 0.8) + _lily(180, 205, 0.5)
+            + _lily(302, 312, 0.9, True) + _lily(200, 310, 0.9))
 
 
 def _board():
     """A raft of turf in perspective, with a game under way."""
     def corner(column, row):
-        return 256 + (column - 2.5) * (24 + row * 3.4), 198 + row * 10 + row * row * 0.8
+        return MIDDLE + (column - 2.5) * (24 + row * 3.4), 198 + row * 10 + row * row * 0.8
 
     def outline(*corners):
         return "M" + "L".join("%.1f %.1f" % corner(*at) for at in corners) + "Z"
@@ -123,7 +126,7 @@ def _chicks_bank():
     return (_reeds(146, 266, 0.9) + bush(10, 236, 1.4)
             + place(hill(crest, 330, WOOD, INK), 5, 5) + hill(crest, 330)
             + wildflowers(4, 258, 140, 60, 40, 2)
-            + place(chick(eyes="happy", wings=125, beak=0.8, hop=9, lean=-8), 24, 214, 1.15)
+            + place(chick(eyes="happy", wings=125, beak=0.8, hop=9, lean=-8), 28, 214, 1.15)
             + close_up(chick(look=(0.55, -0.1), wings=(8, 115), beak=0.7, lean=4), 92, 224, 2.8)
             + place(chick(look=(0.5, -0.5), wings=30, hat=place(shell, y=-1, scale=1.1)),
                     141, 287, 1.2)
@@ -132,25 +135,36 @@ def _chicks_bank():
 
 
 def _crows_tree():
-    trunk = ("M516 262Q538 240 534 196Q532 176 512 170Q484 166 452 168Q446 164 452 160"
-             "Q490 152 518 157Q530 160 536 164Q540 120 526 100Q506 92 478 94Q472 90 478 87"
-             "Q510 80 534 88Q536 60 528 30H574V268Q556 258 548 268Q536 258 516 262Z")
+    """A gnarled tree, whole on every screen, with a crow on its bough and one dozing above."""
+    trunk = ("M380 264Q392 250 390 222Q388 194 384 176Q368 166 350 162Q344 158 350 155"
+             "Q370 154 386 160Q388 132 390 108H406Q404 128 407 146Q416 138 424 134Q428 136 425 140"
+             "Q412 150 410 172Q408 212 414 240Q418 256 428 264Q414 258 404 264Q392 258 380 264Z")
     bark = "".join(stroke(path, "#2f2250", 1.2, 0.6) for path in (
-        "M546 250Q552 220 546 196", "M560 240Q564 200 560 170", "M548 160Q552 130 544 100",
-        "M562 130Q566 100 558 70", "M474 163Q500 159 520 164"))
-    hollow = (oval(553, 196, 9, 13, "#1c1433", 1, OUTLINE) + oval(549.5, 195, 2, 1.5, "#ffe98a")
-              + oval(556.5, 195, 2, 1.5, "#ffe98a"))
+        "M396 250Q400 226 396 204", "M404 178Q408 150 402 124", "M356 158Q372 157 384 164"))
+    hollow = (oval(399, 214, 6.5, 9, "#1c1433", 1, OUTLINE) + oval(396.5, 213, 1.5, 1.2, "#ffe98a")
+              + oval(401.5, 213, 1.5, 1.2, "#ffe98a"))
     leaves = "".join(bush(x, y, size, GLOOM, INK) for x, y, size in (
-        (492, 22, 1.3), (566, 30, 2), (528, 44, 1.4), (574, 74, 1.2)))
+        (370, 104, 0.9), (406, 100, 0.86), (388, 80, 1.15)))
     wood = linear("#9a76a8", "#5a4278", "#3d2c5e", x2=1, y2=0)
     return (shape(trunk, wood) + bark + hollow + leaves
-            + place(crow(look=(-0.9, 0.4), wings=(80, 20), beak=0.8, shadow=False), 474, 138, 1.35)
-            + place(crow(eyes="closed", squash=0.06, shadow=False), 514, 142, 1)
-            + place(crow(look=(-0.8, 0.7), lean=-10, shadow=False), 496, 69, 1.05))
+            + place(crow(look=(-0.9, 0.4), wings=(80, 20), beak=0.8, shadow=False), 360, 136, 1.1)
+            + place(crow(eyes="closed", squash=0.06, shadow=False), 408, 121, 0.85))
+
+
+def _crows_wood():
+    """Beyond a 4:3 screen: the edge of the crows' wood, where more of them roost."""
+    trunk = ("M546 262Q568 240 564 196Q562 176 542 170Q514 166 492 168Q486 164 492 160"
+             "Q520 152 548 157Q560 160 566 164Q570 120 570 30H574V268Z")
+    leaves = "".join(bush(x, y, size, GLOOM, INK) for x, y, size in (
+        (526, 36, 1.3), (570, 46, 1.7), (562, 90, 1.1)))
+    wood = linear("#9a76a8", "#5a4278", "#3d2c5e", x2=1, y2=0)
+    return (shape(trunk, wood) + leaves
+            + place(crow(look=(-0.8, 0.7), lean=-10, shadow=False), 514, 138, 1.05)
+            + place(crow(eyes="closed", squash=0.06, shadow=False), 546, 142, 0.95))
 
 
 def _crows_bank():
-    crest = "M338 324C346 290 366 266 400 254Q480 230 574 246"
+    crest = "M318 324C326 290 346 266 380 254Q470 232 574 246"
     turf = ("#8fc862", "#4f9460", "#3a5f70")
     stump = (oval(0, 23, 36, 6, INK, 0.25)
              + shape("M-25 0Q-24 14-32 22Q-20 27-12 23Q0 30 11 24Q22 27 32 22Q24 14 25 0Z",
@@ -159,13 +173,14 @@ def _crows_bank():
              + oval(0, 0, 25, 7.5, "#f0c98c", 1, OUTLINE))
     king = crow(look=(-0.6, 0.1), wings=(60, 15), lean=-3, hat=place(crown(), 0, -6, 0.68, 8))
     violet = ("#e2b8ff", "#9a55e0")
-    return (_reeds(364, 282, 0.7) + bush(470, 248, 1.1, GLOOM, INK)
+    return (_reeds(324, 300, 0.6) + bush(458, 248, 1.1, GLOOM, INK)
             + place(hill(crest, 330, WOOD, INK), -5, 5) + hill(crest, 330, turf, INK)
-            + "".join(tuft(x, 272 + x * 7 % 44, 0.9, turf[0]) for x in range(376, 570, 13))
-            + _crows_tree() + place(stump, 388, 258) + close_up(king, 388, 223, 2.3)
-            + close_up(crow(eyes="happy", beak=1, wings=50, lean=8), 470, 268, 1.6)
-            + place(egg(), 516, 292, 0.9, 10) + place(egg(), 502, 299, 0.7, -14)
-            + _toadstool(424, 308, 0.9, violet) + _toadstool(411, 312, 0.55, violet)
+            + "".join(tuft(x, 272 + x * 7 % 44, 0.9, turf[0]) for x in range(334, 570, 13))
+            + _crows_wood() + _crows_tree() + place(stump, 346, 262)
+            + close_up(king, 346, 228, 2.1)
+            + close_up(crow(eyes="happy", beak=1, wings=50, lean=8), 512, 268, 1.6)
+            + place(egg(), 546, 292, 0.9, 10) + place(egg(), 532, 299, 0.7, -14)
+            + _toadstool(374, 308, 0.9, violet) + _toadstool(387, 312, 0.55, violet)
             + bush(560, 328, 1.5, GLOOM, INK))
 
 

@@ -59,11 +59,12 @@ Rect inkOf(const engine::Label& label) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
 }
 
-/// The nearest sprite that the label is written on. A caption may stand beside its own picture.
-const Node* panelOf(const engine::Label& label) {
-    for (const Node* node = label.parent(); node; node = node->parent()) {
+/// The nearest sprite that a label or a picture's sprite is drawn on. A caption may stand beside
+/// its own picture.
+const Node* panelOf(const Node& drawn) {
+    for (const Node* node = drawn.parent(); node; node = node->parent()) {
         if (dynamic_cast<const engine::Sprite*>(node) &&
-            holds(areaOf(*node), areaOf(label).centre())) {
+            holds(areaOf(*node), areaOf(drawn).centre())) {
             return node;
         }
     }
@@ -189,6 +190,47 @@ void checkBar(GameHost& game) {
     }
 }
 
+bool hasClick(const cPicture& picture) {
+    return picture.sprite().isVisible() && (picture.hasClickCallback(ePictureClickUp) ||
+                                            picture.hasClickCallback(ePictureClickDown));
+}
+
+/// "Exit", or such as "button_buy_exit"; the bar's "button_exit" leaves the level.
+bool closes(const cPicture& control) {
+    return testing::Value(control.name(), testing::MatchesRegex("Exit|button_.+_exit"));
+}
+
+Rect common(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.width, b.x + b.width) - x,
+            std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+/// A close button lies over no other control, even one that its dialog has switched off, except
+/// where its own panel hides that control: beside the map's tabs it would be hard to tell from
+/// them. A panel's frame lies 8 inside its picture, which holds its shadow. The like menu is laid
+/// out in a file of its own, which keeps its old place for now.
+void checkCloseButtons(GameHost& game) {
+    constexpr float kPanelMargin = 8;
+    const std::vector<cPicture*> pictures = visible<cPicture>(game);
+    for (const cPicture* const control : pictures) {
+        if (!isControl(*control) || !closes(*control) ||
+            pathOf(*control).find("xml/likemenu.xml") != std::string::npos) {
+            continue;
+        }
+        const Rect area = shrunk(areaOf(control->sprite()), 1);
+        const Node* const panel = panelOf(control->sprite());
+        for (const cPicture* const other : pictures) {
+            const Rect both = common(area, areaOf(other->sprite()));
+            EXPECT_FALSE(other != control && hasClick(*other) && !travels(*other) &&
+                         !other->name().empty() && both.width > 0 && both.height > 0 &&
+                         !(panel && encloses(shrunk(areaOf(*panel), kPanelMargin), both)))
+                << pathOf(*control) << " lies over " << pathOf(*other);
+        }
+    }
+}
+
 class Screens : public ShippedAssets {
 protected:
     /// Checks every stop of the tour, or only those named.
@@ -241,6 +283,12 @@ TEST_P(ScreensWhenHeld, ShowEveryControlAndFireItWhereItIsDrawn) {
 TEST_P(ScreensWhenHeld, KeepTheBarsControlsOnTheBar) {
     for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
         tour("en", GetParam(), frame, checkBar, {"level_world_1", "level_menu", "level_sleep"});
+    }
+}
+
+TEST_P(ScreensWhenHeld, KeepEveryCloseButtonClearOfOtherControls) {
+    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        tour("en", GetParam(), frame, checkCloseButtons);
     }
 }
 
