@@ -178,14 +178,14 @@ void checkBar(GameHost& game) {
     std::erase_if(parts, [](const cPicture* part) {
         return !isControl(*part) && part->name() != "NumberSleep";
     });
-    for (const cPicture* const part : parts) {
-        const bool on_tray = tray && liesOn(*part, tray->sprite());
-        const Rect area = areaOf(part->sprite());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool on_tray = tray && liesOn(*parts[i], tray->sprite());
+        const Rect area = areaOf(parts[i]->sprite());
         EXPECT_TRUE(encloses(areaOf((on_tray ? tray : bar)->sprite()), area))
-            << pathOf(*part) << " leaves the " << (on_tray ? "tray" : "bar");
-        for (const cPicture* const other : parts) {
-            EXPECT_FALSE(other < part && overlap(shrunk(area, 0.5F), areaOf(other->sprite())))
-                << pathOf(*part) << " runs into " << other->name();
+            << pathOf(*parts[i]) << " leaves the " << (on_tray ? "tray" : "bar");
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(overlap(shrunk(area, 0.5F), areaOf(parts[j]->sprite())))
+                << pathOf(*parts[i]) << " runs into " << parts[j]->name();
         }
     }
 }
@@ -231,6 +231,8 @@ void checkCloseButtons(GameHost& game) {
     }
 }
 
+constexpr std::array kFrames{Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}};
+
 class Screens : public ShippedAssets {
 protected:
     /// Checks every stop of the tour, or only those named.
@@ -275,19 +277,19 @@ TEST_F(Screens, TheBarsNumbersStandUprightInPortrait) {
 struct ScreensWhenHeld : Screens, testing::WithParamInterface<Held> {};
 
 TEST_P(ScreensWhenHeld, ShowEveryControlAndFireItWhereItIsDrawn) {
-    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+    for (const Size frame : kFrames) {
         tour("en", GetParam(), frame, checkControls);
     }
 }
 
 TEST_P(ScreensWhenHeld, KeepTheBarsControlsOnTheBar) {
-    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+    for (const Size frame : kFrames) {
         tour("en", GetParam(), frame, checkBar, {"level_world_1", "level_menu", "level_sleep"});
     }
 }
 
 TEST_P(ScreensWhenHeld, KeepEveryCloseButtonClearOfOtherControls) {
-    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+    for (const Size frame : kFrames) {
         tour("en", GetParam(), frame, checkCloseButtons);
     }
 }
