@@ -1,4 +1,8 @@
-"""The bar beside the board: its post, counters, goal icons, bonus buttons and pop-out tray."""
+"""The bar beside the board: its post, counters, goal icons, bonus buttons and pop-out tray.
+
+The tray rises from the menu button along the post's edge, so that the result menus, which stand
+over the board, leave its buttons clear.
+"""
 from . import icons
 from .birds import FROZEN, chick, crow
 from .kit import CREAM, CROW, GOLD, INK, OUTLINE, Picture, linear, place, radial
@@ -87,7 +91,7 @@ def pictures():
     yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
                   + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
     yield round_sheet("bar/menu", 34, AMBER, glyph("gear", 0.85))
-    yield Picture("bar/tray", 174, 84, timber(170, 80, 30) + place(paper(160, 70, 26), y=-0.5))
+    yield Picture("bar/tray", 76, 184, timber(72, 180, 32) + place(paper(62, 170, 27), y=-0.5))
     yield switch_sheet("music")
     yield switch_sheet("sound")
     yield round_sheet("bar/leave", 68, RED, place(glyph("map", 1), 0, -10))
