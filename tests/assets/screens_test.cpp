@@ -209,16 +209,12 @@ Rect common(const Rect& a, const Rect& b) {
 
 /// A close button lies over no other control, even one that its dialog has switched off, except
 /// where its own panel hides that control: beside the map's tabs it would be hard to tell from
-/// them. A panel's frame lies 8 inside its picture, which holds its shadow. The like menu is laid
-/// out in a file of its own, which keeps its old place for now.
+/// them. A panel's frame lies 8 inside its picture, which holds its shadow.
 void checkCloseButtons(GameHost& game) {
     constexpr float kPanelMargin = 8;
     const std::vector<cPicture*> pictures = visible<cPicture>(game);
     for (const cPicture* const control : pictures) {
-        if (!isControl(*control) || !closes(*control) ||
-            pathOf(*control).find("xml/likemenu.xml") != std::string::npos) {
-            continue;
-        }
+        if (!isControl(*control) || !closes(*control)) continue;
         const Rect area = shrunk(areaOf(control->sprite()), 1);
         const Node* const panel = panelOf(control->sprite());
         for (const cPicture* const other : pictures) {
