@@ -147,6 +147,9 @@ void cLevel::dropBoard() {
 }
 
 void cLevel::makeBoard() {
+    // The board's loader lays the level out at the angle of the moment and stops a turn under way.
+    // Cut short half done, the turn would leave the panels aslant, so it is completed first.
+    completeRotation();
     m_board = addChild(cBoard::create());
     m_board->loadXML();
     m_board->loadStartFromXML(m_current_cell.level_path);

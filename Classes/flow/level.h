@@ -152,6 +152,9 @@ private:
     void holdOrientation(eOrientDisplayDevice held, float dt);
     void startRotation(eOrientDisplayDevice target);
     void stepRotation(float dt);
+    /// Ends the turn under way at once, as if its time were up.
+    void completeRotation();
+    void turnScreens(bool is_over);
 
     eLevelStatus m_status = eLevelStatusNone;
     float m_status_time = 0;

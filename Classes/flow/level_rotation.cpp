@@ -68,16 +68,25 @@ void cLevel::startRotation(eOrientDisplayDevice target) {
 
 void cLevel::stepRotation(float dt) {
     m_rotate_time += dt;
-    const bool is_over = m_rotate_time > kRotateDuration;
-    if (is_over) m_orient = m_orient_target;
+    if (m_rotate_time > kRotateDuration) return completeRotation();
     const float from = degreesOf(m_orient);
     m_angle = from + (degreesOf(m_orient_target) - from) * m_rotate_time / kRotateDuration;
+    turnScreens(false);
+}
 
+void cLevel::completeRotation() {
+    if (!m_rotating) return;
+    m_orient = m_orient_target;
+    m_angle = degreesOf(m_orient);
+    turnScreens(true);
+    m_rotating = false;
+}
+
+void cLevel::turnScreens(bool is_over) {
     // The map has a layout for each orientation and none in between.
     if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
     turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_chest_menu,
                        m_fortune_menu);
     // The board lays itself out only while `m_rotating` is set.
     if (m_board) m_board->changeOrient();
-    m_rotating = !is_over;
 }

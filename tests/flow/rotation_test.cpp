@@ -72,6 +72,29 @@ TEST_F(Rotation, MenusThatDoNotFollowATurnAreNotLeftAslantByOne) {
     EXPECT_EQ(findPicture("xml/likemenu.xml")->sprite().rotation(), 90);
 }
 
+TEST_F(Rotation, ALevelLoadedDuringATurnCompletesIt) {
+    lay(1, rowOf("w b ."));
+    setCampaignAt(1);
+    startAndPlay();
+    tapLevel(1);
+    waitFor("Play");
+    device.gravity = {-1, 0};
+    ASSERT_TRUE(runUntil([] { return game().m_rotating; }));
+    tap(*findPicture("Play"));
+    waitFor(eLevelStatusIntro);
+    EXPECT_FALSE(game().m_rotating);
+    EXPECT_EQ(game().m_orient, eOrientRight);
+    EXPECT_EQ(game().m_angle, 90);
+    const cPicture& piece = *board().cell({0, kRow}).piece_picture;
+    EXPECT_EQ(piece.sprite().rotation(), 90);
+
+    dismissTargets();
+    EXPECT_EQ(findPicture("Gauges")->sprite().rotation(), 90);
+    hold(Held::Upright);
+    EXPECT_EQ(findPicture("Gauges")->sprite().rotation(), 0);
+    EXPECT_EQ(piece.sprite().rotation(), 0);
+}
+
 TEST_F(Rotation, ALevelCanBeChosenWonAndLeftInEveryOrientation) {
     for (const int level : {1, 2}) lay(level, rowOf("w b ."));
     for (const Held held : {Held::Left, Held::Right, Held::UpsideDown}) {
