@@ -72,7 +72,8 @@ public:
     void nextSinglePlayer();
     /// Builds the map of the profile's world, in place of the one there is.
     void runInWorldSinglePlayer();
-    /// Stores a win of the current level and fills `m_next_cell`.
+    /// Stores a win of the current level, and fills `m_next_cell`. A win of the newest open level
+    /// advances `Level` with it.
     void winLevel(int stars);
     /// The most stars won on that level. A record's own count may be out of date.
     int bestStars(const sLevelCell& cell) const;
@@ -159,6 +160,7 @@ private:
     eLevelStatus m_status = eLevelStatusNone;
     float m_status_time = 0;
     bool m_player_no_move = false;
+    bool m_level_advanced = false;  // by the last win: Next walks the marker to the new level
 
     engine::Acceleration m_gravity;
     std::optional<eOrientDisplayDevice> m_orient_candidate;

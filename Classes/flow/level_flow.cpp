@@ -106,14 +106,9 @@ void cLevel::restartSinglePlayer() {
 
 void cLevel::nextSinglePlayer() {
     if (waitForCurtain(ePreloadNextSinglePlayer)) return;
-    const bool advances = m_profile->Level == m_current_cell.global;
-    if (advances) {
-        m_profile->pluslevel();
-        m_profile->saveProgress();
-    }
     m_current_cell = m_next_cell;
     returnToPausedMap();
-    if (advances) {
+    if (m_level_advanced) {
         m_world->set_move_profile();
     } else {
         m_world->set_focus_map(m_next_cell.level);
@@ -136,6 +131,9 @@ void cLevel::winLevel(int stars) {
     const cXmlNode next_record = m_profile->levelRecord(won.world, won.level + 1);
     record.getXmlNode().attribute("star_count").set_value(won.star_count);
     next_record.getXmlNode().attribute("status").set_value(1);
+    // Saved with the result, so that a game closed on the result keeps the next level open.
+    m_level_advanced = m_profile->Level == won.global;
+    if (m_level_advanced) m_profile->pluslevel();
     m_profile->saveProgress();
 
     m_next_cell = {.open = true,

@@ -16,7 +16,7 @@ TEST_F(ScreenFlow, ANewPlayerGoesStraightToTheFirstLevelAndOnToTheSecond) {
     EXPECT_EQ(savedRecord(0, "star_count"), 1);
     EXPECT_EQ(savedRecord(1, "status"), 1);
     EXPECT_EQ(savedProgress("count_star_world_1"), 1);
-    EXPECT_EQ(savedProgress("Level"), 0);
+    EXPECT_EQ(savedProgress("Level"), 1);
 
     tap("NextButton");
     waitFor("Play");
@@ -59,6 +59,25 @@ TEST_F(ScreenFlow, NextAfterAnOldLevelOffersTheFollowingOneWithItsStars) {
     EXPECT_EQ(savedRecord(1, "star_count"), 1);
     EXPECT_EQ(savedRecord(2, "star_count"), 2);
     EXPECT_EQ(savedProgress("count_star_world_1"), 4);
+}
+
+TEST_F(ScreenFlow, AGameClosedOnAWinKeepsTheNextLevelOpenWithTheMarkerOnIt) {
+    lay(2, kWonInOneMove);
+    playNewest(1, kWonInOneMove);
+    move(0, 2);
+    waitFor("NextButton");
+    EXPECT_EQ(savedProgress("Level"), 2);
+
+    startAndPlay();
+    EXPECT_EQ(findPicture("player_def")->position(),
+              findPicture("level_3")->position() + Vec2(-15, 20));
+    tapLevel(2);
+    EXPECT_EQ(textOf("level_numbers"), "1 - 3");
+    tap("Play");
+    dismissTargets();
+    move(0, 2);
+    waitFor("NextButton");
+    EXPECT_EQ(savedProgress("Level"), 3);
 }
 
 TEST_F(ScreenFlow, TheSideTabsRestWhileTheMarkerWalks) {
