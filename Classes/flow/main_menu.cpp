@@ -69,6 +69,9 @@ void cMainMenu::updateLang() {
 
 void cMainMenu::dressFlag() {
     m_flag->setPicture(cLevel::getInstance()->m_lang_menu->getCurentFlag());
+    // A tapped flag lends its look while its press effect has just made it small again.
+    const sShowChannel<Vec2>& growth = m_flag->transition().scale;
+    if (growth.enabled) m_flag->setRestingScale(growth.end.x);
     m_flag->sprite().setPosition(kFlagPosition);
     m_flag->sprite().setRotation(kFlagRotation);
 }

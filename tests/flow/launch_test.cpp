@@ -61,12 +61,19 @@ TEST_F(Launch, LeavingAndClosingAreReportedWithTheLevel) {
 TEST_F(Title, ALanguageChangesTheTitleAtOnceAndSurvivesARestart) {
     start();
     const auto words = [&] { return std::pair{textOf("txt_lang"), textOf("StartSinglePlayer")}; };
+    const auto flagSize = [&] {
+        const auto& on_button = findPicture("ButtonFlag")->sprite().children();
+        return dynamic_cast<const cPicture&>(*on_button.front()).sprite().boundingBox().size();
+    };
     const auto english = words();
+    const Size full_flag = flagSize();
     tap("ButtonFlag");
     tap("russia");
     const auto russian = words();
     EXPECT_NE(russian.first, english.first);
     EXPECT_NE(russian.second, english.second);
+    run(1);
+    EXPECT_EQ(flagSize(), full_flag);
     EXPECT_FALSE(sees("xml/langmenu.xml"));
     EXPECT_EQ(savedProgress("Lang"), 6);
 
