@@ -146,7 +146,10 @@ void cSundukMenu::addBonus(ePrizeKind kind) {
 void cSundukMenu::updateVisible(float dt) {
     m_prize_light->turnBy(kPrizeLightSpeed * dt);
     if (m_pulse) stepPulse(dt);
-    if (m_time_text->isVisible()) m_time_text->setText(dailyChestText());
+    // An open countdown stops at its last second. The chests come with the next opening.
+    if (m_time_text->isVisible() && secondsToDailyChest() >= 1) {
+        m_time_text->setText(dailyChestText());
+    }
 }
 
 void cSundukMenu::stepPulse(float dt) {

@@ -77,6 +77,7 @@ void cWorld::refreshHud() {
 
     const bool chest_is_due = secondsToDailyChest() < 0;
     m_chest_button->setCaption(chest_is_due ? "" : dailyChestText());
+    m_chest_button->setCaptionVisible(!chest_is_due);
     if (!chest_is_due) {
         m_chest_ready->setVisible(false);
     } else if (!m_chest_ready->isVisible()) {
@@ -107,6 +108,7 @@ void cWorld::clickOnHeart(const sClick& click) {
 
 void cWorld::clickOnSunduk(const sClick& click) {
     pressCounter(click);
+    click.sender.setCaptionVisible(false);
     controller().m_chest_menu->ShowMenuBonusInDay();
 }
 

@@ -140,6 +140,27 @@ TEST_F(Chests, TheDailyOneCountsDownAndComesOnceADay) {
     EXPECT_TRUE(mapIsFree());
 }
 
+TEST_F(Chests, ItsButtonHidesItsCaptionAndAnOpenCountdownStopsAtItsLastSecond) {
+    startAndPlay();
+    device.clock = std::chrono::seconds(player().TimeWaitDayBonus) + 24h - 10s;
+    run(1.1F);
+    ASSERT_THAT(textOf("SundukButton"), testing::StartsWith("0:00:"));
+    const Vec2 button = centreOf(*findPicture("SundukButton"));
+    touch(engine::TouchPhase::Began, button);
+    step();
+    touch(engine::TouchPhase::Ended, button);
+    EXPECT_EQ(textOf("SundukButton"), "");
+    run(1.1F);
+    EXPECT_THAT(textOf("SundukButton"), testing::StartsWith("0:00:"));
+
+    run(10);
+    EXPECT_EQ(textOf("xml/sundukmenu.xml>time_txt"), "0:00:01");
+    EXPECT_FALSE(sees("sunduk_one"));
+    tapIn(kChestMenu, "Exit");
+    tap("SundukButton");
+    EXPECT_TRUE(comesUp("sunduk_one"));
+}
+
 TEST_F(Chests, ALevelsChestWaitsUntilItIsOpenedAndThenIsGone) {
     putChestOnLevel(1);
     startAndPlay();
