@@ -24,8 +24,14 @@ namespace {
 
 constexpr const char* kFirstLevelPath = "levels/world_1/w_1_1.xml";
 
-bool waitForCurtain(ePreloadReturnFunc function) {
-    return cPreLoad::getInstance()->try_close_shtorki(function);
+// A change of screen runs in two halves, both of them calls of the same operation. The first asks
+// the curtain to close and returns at once. Three frames later the closed curtain calls the
+// operation again, and this second call, whose request the curtain refuses, does `work` under it.
+// A busy curtain refuses the first request too, and then the work is done at once, uncovered.
+template <class Work>
+void behindCurtain(ePreloadReturnFunc change, Work work) {
+    const bool is_first_half = cPreLoad::getInstance()->try_close_shtorki(change);
+    if (!is_first_half) work();
 }
 
 void openCurtain() { cPreLoad::getInstance()->try_open_shtorki(); }
@@ -39,21 +45,22 @@ sLevelCell withoutPictures(sLevelCell cell) {
 }  // namespace
 
 void cLevel::runSeasonMenu() {
-    if (waitForCurtain(ePreloadRunSeasonMenu)) return;
-    if (m_profile->Level == 0) {
-        m_current_cell = {.open = true, .level_path = kFirstLevelPath};
-        return startLevel();
-    }
-    const bool has_old_map = m_world != nullptr;
-    m_main_menu->HideMenu();
-    preLoadWorld();
-    openCurtain();
-    if (has_old_map) runInWorldSinglePlayer();
+    behindCurtain(ePreloadRunSeasonMenu, [this] {
+        if (m_profile->Level == 0) {
+            m_current_cell = {.open = true, .level_path = kFirstLevelPath};
+            return startLevel();
+        }
+        const bool has_old_map = m_world != nullptr;
+        m_main_menu->HideMenu();
+        preLoadWorld();
+        openCurtain();
+        if (has_old_map) runInWorldSinglePlayer();
+    });
 }
 
 void cLevel::runSinglePlayer(const sLevelCell* cell, bool reentry) {
     if (!reentry) m_current_cell = withoutPictures(*cell);
-    if (!waitForCurtain(ePreloadRunSinglePlayer)) startLevel();
+    behindCurtain(ePreloadRunSinglePlayer, [this] { startLevel(); });
 }
 
 void cLevel::startLevel() {
@@ -91,7 +98,7 @@ void cLevel::returnToPausedMap() {
 }
 
 void cLevel::runLevelMenu() {
-    if (!waitForCurtain(ePreloadRunLevelMenu)) returnToMap();
+    behindCurtain(ePreloadRunLevelMenu, [this] { returnToMap(); });
 }
 
 void cLevel::restartSinglePlayer() {
@@ -99,21 +106,23 @@ void cLevel::restartSinglePlayer() {
         dropBoard();
         return runSinglePlayer(&m_current_cell, false);
     }
-    if (waitForCurtain(ePreloadRestartSinglePlayer)) return;
-    returnToPausedMap();
-    m_shop->ShowNoMoreLifeMenu(&m_current_cell);
+    behindCurtain(ePreloadRestartSinglePlayer, [this] {
+        returnToPausedMap();
+        m_shop->ShowNoMoreLifeMenu(&m_current_cell);
+    });
 }
 
 void cLevel::nextSinglePlayer() {
-    if (waitForCurtain(ePreloadNextSinglePlayer)) return;
-    m_current_cell = m_next_cell;
-    returnToPausedMap();
-    if (m_level_advanced) {
-        m_world->set_move_profile();
-    } else {
-        m_world->set_focus_map(m_next_cell.level);
-        m_start_dialog->ShowMenu(&m_next_cell, false);
-    }
+    behindCurtain(ePreloadNextSinglePlayer, [this] {
+        m_current_cell = m_next_cell;
+        returnToPausedMap();
+        if (m_level_advanced) {
+            m_world->set_move_profile();
+        } else {
+            m_world->set_focus_map(m_next_cell.level);
+            m_start_dialog->ShowMenu(&m_next_cell, false);
+        }
+    });
 }
 
 int cLevel::bestStars(const sLevelCell& cell) const {
