@@ -43,7 +43,7 @@ sHelpMenuCell cHelpMenu::loadPage(const cXmlNode& element) {
     if (page.menu) {
         engine::Node& panel = page.menu->sprite();
         if (screen.has("Play"))
-            page.play = screen.button("Play", panel).hidden().onPress(PressPlay);
+            page.play = screen.button("Play", panel).hidden().onClick(ClickAnyWhere);
         page.icon = optionalPicture("Ico", panel);
         for (const char* name :
              {"big_name_txt", "line_1_txt", "line_2_txt", "line_3_txt", "line_4_txt"}) {
@@ -112,13 +112,6 @@ bool cHelpMenu::chkPauseTurn() const {
     return parts && parts->waits_for_play;
 }
 
-// A page can come up under the finger that has closed the targets panel, and must not go unread
-// when that finger lifts.
-void cHelpMenu::PressPlay(const sClick& click) {
-    click.sender.setClickUpDownMoveCancell(ClickAnyWhere, ePictureClickUp);
-}
-
-void cHelpMenu::ClickAnyWhere(const sClick& click) {
-    click.sender.setClickUpDownMoveCancell(nullptr, ePictureClickUp);
+void cHelpMenu::ClickAnyWhere(const sClick&) {
     cBoard::getInstance()->changeTargetHelpHand({0, 0}, true);
 }

@@ -49,7 +49,6 @@ public:
     cPicture& hand() const { return *m_hand; }
 
 private:
-    static void PressPlay(const sClick& click);
     static void ClickAnyWhere(const sClick& click);
 
     sHelpMenuCell loadPage(const cXmlNode& element);

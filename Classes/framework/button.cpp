@@ -23,7 +23,7 @@ void cButton::setStatus(eButtonStatus status) {
 }
 
 void cButton::onTouchesBegan(engine::TouchEvent& touch) {
-    if (m_status == eButtonDisable || !PictureBoundingBox(touch.location())) return;
+    if (m_status == eButtonDisable || !takePress(touch)) return;
     setStatus(eButtonSelected);
     runCallback(ePictureClickDown, touch);
     playClickSound();

@@ -166,6 +166,8 @@ public:
     void onTouchesCancelled(engine::TouchEvent& touch) override { onTouchesEnded(touch); }
 
 protected:
+    /// Notes whether the touch has gone down on the picture, which it needs to click.
+    bool takePress(const engine::TouchEvent& touch);
     /// Returns whether there was a callback to run.
     bool runCallback(ePictureClickStatus status, engine::TouchEvent& touch);
     void playClickSound() const;
@@ -217,4 +219,5 @@ private:
 
     std::array<ClickCallback, ePictureClickCancell + 1> m_callbacks{};
     bool m_active = true;
+    std::optional<unsigned> m_press;  // the touch that went down on the picture
 };

@@ -1,6 +1,7 @@
 // A picture's hit test and click callbacks.
 
 #include <cmath>
+#include <utility>
 
 #include "framework/music.h"
 #include "framework/picture.h"
@@ -39,7 +40,7 @@ bool cPicture::PictureBoundingBox(Vec2 point) const {
 }
 
 void cPicture::onTouchesBegan(engine::TouchEvent& touch) {
-    if (!PictureBoundingBox(touch.location())) return;
+    if (!takePress(touch)) return;
     runCallback(ePictureClickDown, touch);
     playClickSound();
 }
@@ -50,10 +51,18 @@ void cPicture::onTouchesMoved(engine::TouchEvent& touch) {
     }
 }
 
+// A finger that went down elsewhere, perhaps before this picture was on screen, clicks nothing.
 void cPicture::onTouchesEnded(engine::TouchEvent& touch) {
-    if (PictureBoundingBox(touch.location()) && runCallback(ePictureClickUp, touch)) {
+    const bool was_pressed = std::exchange(m_press, std::nullopt) == touch.id();
+    if (was_pressed && PictureBoundingBox(touch.location()) &&
+        runCallback(ePictureClickUp, touch)) {
         touch.stopPropagation();
     }
+}
+
+bool cPicture::takePress(const engine::TouchEvent& touch) {
+    m_press = PictureBoundingBox(touch.location()) ? std::optional(touch.id()) : std::nullopt;
+    return m_press.has_value();
 }
 
 bool cPicture::runCallback(ePictureClickStatus status, engine::TouchEvent& touch) {

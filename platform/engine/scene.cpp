@@ -22,7 +22,8 @@ void Scene::step(float dt) {
 
 void Scene::touch(TouchPhase phase, Vec2 location) {
     collectTouchListeners(*this);
-    TouchEvent event(location);
+    if (phase == TouchPhase::Began) ++m_touch_id;
+    TouchEvent event(location, m_touch_id);
     for (std::size_t i = m_touched.size(); i-- > 0 && !event.isStopped();) {
         callInto(m_touched[i], [&](Node& node) {
             switch (phase) {

@@ -37,6 +37,7 @@ private:
     std::vector<Node*> m_stepped;
     std::vector<Node*> m_tilted;
     std::vector<Node*> m_touched;
+    unsigned m_touch_id = 0;
     bool m_has_step_gaps = false;
     Node* m_callee = nullptr;
     std::vector<std::unique_ptr<Node>> m_removed_with_callee;

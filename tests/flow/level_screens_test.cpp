@@ -77,6 +77,28 @@ TEST_F(BonusBar, EachBonusIsSpentPlaysAndGivesTheTurnBack) {
     }
 }
 
+TEST_F(BonusBar, TheFingerThatClosesTheTargetsPressesNothingThatComesUpUnderIt) {
+    playNewest(1, rowOf("w b ."));
+    std::vector<Vec2> places;
+    for (const char* control : {"button_sleep", "menu", "xml/gameplaymenu.xml>Share"}) {
+        places.push_back(centreOf(*findPicture(control)));
+    }
+    for (const Vec2 place : places) {
+        startAndPlay();
+        tapLevel(1);
+        tap("Play");
+        waitFor("ramka");
+        touch(engine::TouchPhase::Began, place);
+        run(0.2F);
+        touch(engine::TouchPhase::Ended, place);
+        run(1);
+        EXPECT_EQ(status(), eLevelStatusPlayerTurn);
+        EXPECT_EQ(profile().count_sleep, 1);
+        EXPECT_FALSE(sees("menu_add"));
+        EXPECT_FALSE(sees("ramka"));
+    }
+}
+
 TEST_F(BonusBar, ALockedBonusIsHiddenAndAnEmptyOneOpensTheShop) {
     setProgress("open_bonus_sleep", 2);
     setProgress("count_molnia", 0);

@@ -69,8 +69,42 @@ TEST_F(Touches, AButtonShowsWhereTheFingerIs) {
         EXPECT_EQ(button.sprite().textureRect().x, 40 * static_cast<int>(status));
     }
     EXPECT_EQ(g_clicks, "");
+    touch(TouchPhase::Began, on);
     touch(TouchPhase::Cancelled, on);
-    EXPECT_EQ(g_clicks, "Bu ");
+    EXPECT_EQ(g_clicks, "Bu ") << "a cancelled touch counts as lifted";
+}
+
+TEST_F(Touches, AControlAnswersOnlyTheReleaseOfATouchThatWentDownOnIt) {
+    engine::Node& menu = *scene().addChild(std::make_unique<engine::Layer>());
+    addButton(menu);
+    cPicture& icon = pictureOf("Pos='300 100'");
+    icon.setClickUpDownMoveCancell(record, ePictureClickUp);
+    const Vec2 on_button{100, 100};
+    const Vec2 on_icon{300, 100};
+    const Vec2 between{200, 100};
+    struct Case {
+        Vec2 down;
+        bool hidden_at_press;
+        Vec2 up;
+        const char* clicks;
+    };
+    for (const auto& [down, hidden_at_press, up, clicks] : {
+             Case{on_button, false, on_button, "Bu "},
+             Case{between, false, on_button, ""},
+             Case{on_icon, false, on_button, ""},
+             Case{on_button, true, on_button, ""},
+             Case{on_icon, true, on_icon, ""},
+             Case{between, false, on_icon, ""},
+         }) {
+        menu.setVisible(!hidden_at_press);
+        icon.setVisible(!hidden_at_press);
+        touch(TouchPhase::Began, down);
+        menu.setVisible(true);
+        icon.setVisible(true);
+        touch(TouchPhase::Moved, up);
+        touch(TouchPhase::Ended, up);
+        EXPECT_EQ(std::exchange(g_clicks, ""), clicks) << down.x << " to " << up.x;
+    }
 }
 
 TEST_F(Touches, ReachNothingBeyondTheEdgeOfTheScreen) {
