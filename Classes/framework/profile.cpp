@@ -53,8 +53,10 @@ Number readInRange(const cXmlNode& element, const std::string& name, Number high
 
 std::string starsAttribute(int world) { return engine::concat("count_star_world_", world + 1); }
 
+// From the device's randomness, since the game's generator is never seeded: its first draws are
+// the same for every player, and the draws of the game must stay as they are.
 char randomIdCharacter() {
-    const int draw = randomBelow(50);
+    const auto draw = static_cast<int>(engine::device().randomNumber() % 50);
     if (draw < 10) return static_cast<char>('0' + draw);
     return draw <= 25 ? '7' : 'f';
 }
@@ -184,7 +186,6 @@ std::string cProfile::newUUID() {
     for (char& character : id) {
         if (character == 'x') character = randomIdCharacter();
     }
-    // The generator is unseeded, so the clock is what tells two players apart.
     const std::string micros = std::to_string(engine::device().now().count() % 1'000'000);
     micros.copy(id.data(), micros.size() - 1);
     id[14] = '4';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "engine/services.h"
 
 namespace desktop {
@@ -12,6 +14,7 @@ public:
     explicit DesktopDevice(Window& window) : m_window(window) {}
 
     std::chrono::microseconds now() const override;
+    std::uint32_t randomNumber() override { return m_randomness(); }
     std::string language() const override;
     engine::Acceleration acceleration() const override;
     std::optional<std::string> environment(const char* name) const override;
@@ -20,6 +23,7 @@ public:
 
 private:
     Window& m_window;
+    std::random_device m_randomness;
 };
 
 /// What the accelerometer reads with the device turned so many quarters clockwise from landscape.

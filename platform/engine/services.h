@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ public:
 
     /// The wall clock, since 1970.
     virtual std::chrono::microseconds now() const = 0;
+    /// A draw from the system's own source of randomness, which the game's generator never sees.
+    virtual std::uint32_t randomNumber() = 0;
     /// A two-letter code such as "de".
     virtual std::string language() const = 0;
     virtual Acceleration acceleration() const = 0;

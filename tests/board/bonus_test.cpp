@@ -124,7 +124,9 @@ TEST_F(Bonus, StonePlusAndMinusDrawCellsWithRepeats) {
     std::set<long> stones;
     std::set<int> gained;
     std::set<int> lost;
-    for (int round = 0; round < 25; ++round) {
+    // Four stones on four cells come about once in 16 rounds: enough rounds to see them, whatever
+    // state the generator is in.
+    for (int round = 0; round < 100; ++round) {
         take("w b 5 * . . . . .");
         stones.insert(std::ranges::count(board(), '#'));
         take("w b 6 * . . .");

@@ -36,6 +36,20 @@ TEST_F(Profile, TheFirstRunPicksAnIdAndALanguageAndLaterRunsKeepThem) {
                                     "Users/CreateID/success/5", "Users/Returns/Level/0"));
 }
 
+TEST_F(Profile, PlayersWhoStartAtTheSameMomentGetTheirOwnIdsAndTheGamesDrawsStay) {
+    std::srand(1);
+    const int first_draw = std::rand();
+    std::array<std::string, 2> ids;
+    for (std::string& id : ids) {
+        files.setSaved("datag4.xml", std::nullopt);
+        std::srand(1);
+        ASSERT_TRUE(loadProfile().fistrun());
+        id = cProfile::getInstance()->UniqueId;
+        EXPECT_EQ(std::rand(), first_draw) << "the game's generator is left as it was";
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
 TEST_F(Profile, ChangesSurviveARestart) {
     cProfile& before = loadProfile();
     before.Gold = 77;

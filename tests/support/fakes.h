@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct FakeHttp : engine::Http {
 
 struct FakeDevice : engine::Device {
     std::chrono::microseconds now() const override { return clock; }
+    std::uint32_t randomNumber() override { return randomness(); }
     std::string language() const override { return language_code; }
     engine::Acceleration acceleration() const override { return gravity; }
     std::optional<std::string> environment(const char* name) const override;
@@ -64,6 +66,7 @@ struct FakeDevice : engine::Device {
     void setWindowTitle(const std::string& title) override { window_title = title; }
 
     std::chrono::microseconds clock = std::chrono::seconds(1'800'000'000);
+    std::mt19937 randomness;  ///< the same on every run
     std::string language_code = "en";
     engine::Acceleration gravity{0, -1, 0};
     std::map<std::string, std::string> variables{{"MORVANE_ANALYTICS_URL", "http://hits.test/?"}};
