@@ -284,6 +284,7 @@ private:
 
     // finale.cpp
     void addParashut();
+    void mathParashut(float dt);
 
     // The match.
     std::array<sBoardCell, kBoardWidth * kBoardHeight> m_grid;

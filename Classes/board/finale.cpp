@@ -54,6 +54,15 @@ void cBoard::addParashut() {
         std::make_unique<cParachute>(*m_looks.parachute));
 }
 
+// They belong to the result menu, which holds nothing else of their kind.
+void cBoard::mathParashut(float dt) {
+    cMenuGameOver* const menu = cLevel::getInstance()->m_result_menu;
+    if (m_parachute_count == 0 || !menu) return;
+    for (const auto& node : menu->children()) {
+        if (auto* const parachute = dynamic_cast<cParachute*>(node.get())) parachute->drift(dt);
+    }
+}
+
 void cBoard::rewardParachute(Vec2 place) {
     addPoints(place);
     m_sounds.parachute.Play();

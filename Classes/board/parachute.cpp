@@ -1,6 +1,5 @@
 #include "board/parachute.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "board/board.h"
@@ -39,16 +38,16 @@ cParachute::cParachute(const cPicture& look) {
     m_speed = randomFrom(50, 150) / 3;
 }
 
-void cParachute::update(float dt) {
-    cPicture::update(dt);
-    dt = std::min(dt, kLongestStep);
+void cParachute::drift(float dt) {
     const Vec2 down = isPortrait() ? Vec2{1, 0} : Vec2{0, -1};
     setPosition(position() + down * (m_speed * dt));
     m_swing += dt;
     sprite().setRotation(cLevel::getInstance()->m_angle + kSwingDegrees * std::cos(m_swing));
 }
 
+// The tap is the parachute's alone, so that a button drawn under it does not take it too.
 void cParachute::clickOnParashut(const sClick& click) {
+    click.touch.stopPropagation();
     auto& parachute = static_cast<cParachute&>(click.sender);
     parachute.setPictureFrame(kTappedFrame);
     parachute.m_speed = kTappedSpeed;

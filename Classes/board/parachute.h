@@ -3,13 +3,14 @@
 #include "framework/picture.h"
 
 /// A chick that drifts across the result menu after a win, and pays for every tap. It belongs to
-/// that menu and keeps no pointer to the board, so either may go first.
+/// that menu and keeps no pointer to the board, so either may go first; the board moves it.
 class cParachute : public cPicture {
 public:
     /// Starts at a random place above the screen.
     explicit cParachute(const cPicture& look);
 
-    void update(float dt) override;
+    /// Moves it on by one frame of the game's clock, and swings it.
+    void drift(float dt);
 
 private:
     static void clickOnParashut(const sClick& click);

@@ -63,6 +63,7 @@ void cBoard::updateMath(float dt) {
     m_floating_points.update(dt);
     updateShowCountBrakkel(dt);
     updateBonusTXT(dt);
+    mathParashut(dt);
 }
 
 void cBoard::playPieceLook(const sBoardCell& cell, const cPicture& look, float delay) {

@@ -46,6 +46,34 @@ TEST_F(Finale, AParachutePaysForEveryTapAndGoesWithTheResult) {
     EXPECT_FALSE(game.sees("Parashut") || cBoard::getInstance());
 }
 
+TEST_F(Finale, AParachuteOverNextTakesTheTapAlone) {
+    setLevel(wonLevel());
+    playToEnd(game, kLongFrame);
+    const auto total = game.savedProgress("TotalPoints");
+    cPicture& parachute = *parachutes().at(0);
+    const Vec2 next = game.centreOf(*game.findPicture("NextButton"));
+    parachute.setPosition(next);
+    ASSERT_TRUE(parachute.PictureBoundingBox(next));
+    game.tapAt(next);
+    game.run(1, kLongFrame);
+    EXPECT_EQ(game.savedProgress("TotalPoints"), total + 50);
+    EXPECT_TRUE(game.sees("NextButton") && cBoard::getInstance());
+}
+
+TEST_F(Finale, ParachutesDriftByTheGamesClock) {
+    setLevel(wonLevel());
+    playToEnd(game, kLongFrame);
+    const cPicture& parachute = *parachutes().at(0);
+    const auto drift = [&](float dt) {
+        const float before = parachute.position().y;
+        game.step(dt);
+        return before - parachute.position().y;
+    };
+    const float usual = drift(0.05F);
+    EXPECT_NEAR(drift(0.3F), usual * 6, 0.01F) << "a long frame carries it further";
+    EXPECT_NEAR(drift(0.6F), usual / 5, 0.01F) << "a hitch counts as a short frame";
+}
+
 TEST_F(Finale, ASecondChanceDrawsAShareOfTheCrowsAndPlayGoesOn) {
     struct Case {
         const char* crows;
