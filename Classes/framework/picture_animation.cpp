@@ -47,18 +47,22 @@ void cPicture::setPictureAnimateBust(const cPicture& look, int chance) {
     m_random_looks.push_back({&look, chance});
 }
 
+// The first look is taken in any case, and the one drawn over it, so that whatever a look leaves
+// in place comes from the first.
 void cPicture::mathAnimateBust() {
     if (m_random_looks.empty()) return;
-    const cPicture* look = m_random_looks.front().picture;
+    const cPicture* const first = m_random_looks.front().picture;
+    const cPicture* drawn = first;
     for (std::size_t i = 1; i < m_random_looks.size(); ++i) {
         if (m_random_looks[i].chance > 100 - randomBelow(100)) {
-            look = m_random_looks[i].picture;
+            drawn = m_random_looks[i].picture;
             break;
         }
     }
     const Vec2 place = m_sprite->position();
     const int depth = zOrder();
-    setPicture(*look);
+    setPicture(*first);
+    if (drawn != first) setPicture(*drawn);
     m_sprite->setPosition(place);
     m_look_z_order = depth;
     setZOrder(depth);

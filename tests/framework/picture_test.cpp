@@ -106,6 +106,18 @@ TEST_F(Pictures, DrawANewLookAfterEachRunAndStayInPlace) {
     EXPECT_EQ(piece.zOrder(), 7);
 }
 
+TEST_F(Pictures, ADrawnLookIsLaidOverTheFirstWhichLendsWhatItLacks) {
+    const std::string idle =
+        "Animation_count='1' Animation_length='0' Animation_loop='1' PlayAnimation='1' ";
+    cPicture& piece = pictureOf(idle);
+    piece.setPictureAnimateBust(pictureOf(idle, "<Text Text='7'/>"), 0);
+    piece.setPictureAnimateBust(pictureOf(idle + "Scale='3 3'"), 101);
+    step();
+    EXPECT_EQ(piece.sprite().scale().x, 3);
+    ASSERT_TRUE(piece.caption());
+    EXPECT_EQ(piece.caption()->text(), "7");
+}
+
 TEST_F(Pictures, TakeATemplatesLookButNotItsPlaceOrTurn) {
     const std::string blend = "BlendSrc='GL_DST_COLOR' BlendDst='GL_ZERO' ";
     const cPicture& look = pictureOf(
