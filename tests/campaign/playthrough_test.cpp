@@ -16,6 +16,7 @@ namespace {
 constexpr int kMostTriesOfLevel = 200;
 constexpr int kGamesBetweenRestarts = 13;
 constexpr int kStarsPrice = 20;
+constexpr int kMostTapsOnNext = 10;
 
 /// A new player, who reaches the game through touches, the clock and restarts alone.
 class Playthrough : public testing::Test, public GameHost {
@@ -31,7 +32,11 @@ protected:
             if (!result.won) continue;
             stars[level] = result.stars;
             runUntil([&] { return sees("NextButton"); }, 600, kFastFrame);
-            tap("NextButton");
+            // A parachute that drifts over Next takes the tap, as it would take a player's.
+            for (int taps = 0; sees("NextButton") && taps < kMostTapsOnNext; ++taps) {
+                tap("NextButton");
+                runUntil([&] { return !sees("NextButton"); }, 1);
+            }
             return runUntil([&] { return player().Level == level + 1; });
         }
         return false;
