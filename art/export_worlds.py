@@ -54,16 +54,20 @@ def level_looks():
             picture("Fortune_levels", "map/gifts.png", "26 0 26 26", beside, [WOBBLE])]
 
 
+# Across the far field, over which the road never climbs: the lives alone, for the map raises the
+# others a little when it is turned, then two rows of two. Two columns fit the narrowest turned map.
+COUNTER_PLACES = ((46, 297), (46, 259), (132, 259), (46, 221), (132, 221))
+
+
 def counters():
-    """A column at the left, which closes up when the map is turned."""
     width, height = COUNTER
     captions = {"HeartButton": text(14, 17, 20), "GoldButton": text(13, 56, 19),
                 "StarButton": text(12, 56, 19), "SundukButton": text(10, 56, 19),
                 "FortuneButton": text(10, 55, 19)}
-    for row, (element, caption) in enumerate(captions.items()):
-        rest, pressed = (f"{x} {row * height} {width} {height}" for x in (0, width))
+    for row, ((element, caption), (x, y)) in enumerate(zip(captions.items(), COUNTER_PLACES)):
+        rest, pressed = (f"{left} {row * height} {width} {height}" for left in (0, width))
         yield picture(element, "map/counters.png", rest,
-                      f'Pos="46 {297 - row * 38}" ZSort="{700 + row}"', [caption, sound("click"), WOBBLE],
+                      f'Pos="{x} {y}" ZSort="{700 + row}"', [caption, sound("click"), WOBBLE],
                       f' NormalRect="{rest}" HightRect="{rest}" SelectedRect="{pressed}" '
                       f'DisableRect="{rest}"')
     yield text(11, 56, 19, "time_txt", "full")
@@ -81,10 +85,10 @@ def scenery(number, world):
         for strip in range(map_worlds.STRIPS)])
     yield group("Object", [
         picture(thing.name, f"map/{thing.name}.png", f"0 0 {thing.size} {thing.size}",
-                f'Pos="{x} {HEIGHT - y}" ZSort="10" {sheet(len(thing.frames))}',
+                f'Pos="{x:.0f} {HEIGHT - y:.0f}" ZSort="10" {sheet(len(thing.frames))}',
                 [sound(TAP_SOUNDS[thing.kind]), WOBBLE], f' Type="{thing.kind}"')
         for thing in world.decorations for x, y in thing.places])
-    at = f'Pos="{world.portal[0]} {HEIGHT - world.portal[1]}"'
+    at = f'Pos="{world.portal[0]} {HEIGHT - world.portal[1]:.0f}"'
     yield picture("teleport_whirpl", "map/portal.png", "84 0 84 84", f'{at} ZSort="20"')
     yield picture("teleport", "map/portal.png", "0 0 84 84", f'{at} ZSort="21"', [sound("portal")])
 

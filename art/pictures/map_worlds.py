@@ -17,6 +17,13 @@ LEVELS = 40
 STRIP_WIDTH, STRIP_STEP, STRIPS = 472, 464, 3
 
 FRAMES, SPINNER, BLINK = 3, 4, 5  # what a touch does to a decoration
+# A landscape is laid out over the whole ground and then pressed towards the front edge, so that
+# the road keeps below the counters and the side menu, which stand across the far field.
+FRONT, PRESS = 282, 0.69
+
+
+def pressed(y):
+    return FRONT - (FRONT - y) * PRESS
 
 
 @dataclass
@@ -25,7 +32,8 @@ class Decoration:
     kind: int
     size: int
     frames: list
-    places: list
+    places: list  # where it stands
+    rise: int = 0  # how far above that it is drawn, on what it stands on
 
 
 @dataclass
@@ -47,6 +55,17 @@ class World:
     low_growth: Callable
     air: Callable
     decorations: list
+
+    def __post_init__(self):
+        self.road_points = [(x, pressed(y)) for x, y in self.road_points]
+        self.portal = (self.portal[0], pressed(self.portal[1]))
+        self.waters.rivers = [[(x, pressed(y)) for x, y in river] for river in self.waters.rivers]
+        self.waters.lakes = [(x, pressed(y), rx, ry * PRESS) for x, y, rx, ry in self.waters.lakes]
+        self.plateaus = [(x, pressed(y), rx, ry * PRESS) for x, y, rx, ry in self.plateaus]
+        self.landmarks = [(drawing, x, pressed(y), scale) for drawing, x, y, scale in self.landmarks]
+        self.clearings = [(x, pressed(y), radius) for x, y, radius in self.clearings]
+        for decoration in self.decorations:
+            decoration.places = [(x, pressed(y) - decoration.rise) for x, y in decoration.places]
 
     def level_places(self):
         return land.evenly(land.spline(self.road_points, steps=64), LEVELS)
@@ -139,7 +158,7 @@ def meadow():
         air=lambda chance: _anywhere(chance, disc(0, 0, 1, "#fffbd0", 0.7)),
         decorations=[
             Decoration("frog", FRAMES, 40, [marks.frog(pose) for pose in range(3)], [(326, 242), (674, 240)]),
-            Decoration("sails", SPINNER, 84, [marks.sails()], [(490, 126)]),
+            Decoration("sails", SPINNER, 84, [marks.sails()], [(490, 180)], 54),
             Decoration("butterfly", BLINK, 28, [marks.butterfly()], [(318, 160), (892, 84), (1160, 92)])])
 
 
@@ -182,9 +201,10 @@ def snow_peaks():
         clearings=[(160, 222, 66), (352, 168, 54), (710, 134, 84), (886, 214, 62), (1060, 156, 58), (1236, 204, 40)],
         tall_growth=tall, low_growth=low, air=lambda chance: _anywhere(chance, disc(0, 0, 1.6, "#fff", 0.9)),
         decorations=[
-            Decoration("snowman", FRAMES, 64, [place(marks.snowman(hat), 0, 26) for hat in range(3)], [(342, 162)]),
-            Decoration("snowflake", SPINNER, 40, [marks.snowflake()], [(380, 138)]),
-            Decoration("lantern", BLINK, 44, [marks.lantern(lit=True)], lamps)])
+            Decoration("snowman", FRAMES, 64, [place(marks.snowman(hat), 0, 26) for hat in range(3)], [(342, 186)],
+                       24),
+            Decoration("snowflake", SPINNER, 40, [marks.snowflake()], [(380, 184)], 46),
+            Decoration("lantern", BLINK, 44, [marks.lantern(lit=True)], [(x, y + 28) for x, y in lamps], 28)])
 
 
 def ember_night():
@@ -236,9 +256,9 @@ def ember_night():
         tall_growth=tall, low_growth=low,
         air=lambda chance: _anywhere(chance, glow(4, EMBER[0], 0.7) + disc(0, 0, 0.8, "#fff3c4")),
         decorations=[
-            Decoration("sentry", FRAMES, 40, [place(crow(**mood), scale=0.7) for mood in moods], [(934, 176)]),
-            Decoration("fire_wheel", SPINNER, 44, [marks.fire_wheel()], [(384, 152)]),
-            Decoration("lantern", BLINK, 44, [marks.lantern(lit=True)], lamps)])
+            Decoration("sentry", FRAMES, 40, [place(crow(**mood), scale=0.7) for mood in moods], [(934, 182)], 6),
+            Decoration("fire_wheel", SPINNER, 44, [marks.fire_wheel()], [(384, 186)], 34),
+            Decoration("lantern", BLINK, 44, [marks.lantern(lit=True)], [(x, y + 28) for x, y in lamps], 28)])
 
 
 WORLDS = (meadow, snow_peaks, ember_night)

@@ -1,4 +1,5 @@
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "map_game.h"
@@ -9,6 +10,9 @@ using namespace std::chrono_literals;
 using engine::TouchPhase;
 
 class Map : public MapGame {
+public:
+    using MapGame::map;
+
 protected:
     Vec2 placeOf(const char* name) const { return centreOf(*findPicture(name)); }
 
@@ -86,6 +90,89 @@ TEST_F(Map, FillsTheScreenInPortraitWhateverItsShape) {
         hold(Held::Left);
         const Vec2 top_left = map().transformToScene().apply({0, 320});
         EXPECT_NEAR(top_left.x, 0, 0.01) << frame.width << 'x' << frame.height;
+    }
+}
+
+/// Where a node and the visible nodes on it are drawn, in design units.
+Rect drawnArea(engine::Node& node) {
+    Rect area = node.transformToScene().bounds(node.size());
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Rect inner = drawnArea(*child);
+        if (inner.width <= 0 || inner.height <= 0) continue;
+        if (area.width <= 0 || area.height <= 0) {
+            area = inner;
+            continue;
+        }
+        const float right = std::max(area.x + area.width, inner.x + inner.width);
+        const float top = std::max(area.y + area.height, inner.y + inner.height);
+        area.x = std::min(area.x, inner.x);
+        area.y = std::min(area.y, inner.y);
+        area.width = right - area.x;
+        area.height = top - area.y;
+    }
+    return area;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+/// The levels, chests and wheels that come under a counter or a tab of the side menu while the map
+/// is dragged from its left end to its right.
+std::set<std::string> levelsUnderControls(Map& game) {
+    constexpr std::array kControls{"HeartButton",  "GoldButton",    "StarButton",
+                                   "SundukButton", "FortuneButton", "Podlojka_options",
+                                   "Podlojka_map"};
+    constexpr float kScrollStep = 4;
+    std::set<std::string> hidden;
+    const bool turned = cWorld::isTurned();
+    const Vec2 start = turned ? Vec2{5, 300} : Vec2{400, 5};
+    const Vec2 step = (turned ? Vec2{0, -2} : Vec2{-2, 0}) * kScrollStep;
+    game.touch(TouchPhase::Began, start);
+    for (Vec2 at = start;; at += step) {
+        for (int level = 1; level <= kLevelsPerWorld; ++level) {
+            const std::string name = engine::concat("level_", level);
+            cPicture* const button = game.findPicture(name);
+            if (!button) continue;
+            for (const char* control : kControls) {
+                if (overlap(drawnArea(button->sprite()),
+                            drawnArea(game.findPicture(control)->sprite()))) {
+                    hidden.insert(engine::concat(name, " under ", control));
+                }
+            }
+        }
+        const float before = game.map().scroll();
+        game.touch(TouchPhase::Moved, at + step);
+        if (game.map().scroll() == before) {
+            game.touch(TouchPhase::Ended, at);
+            return hidden;
+        }
+    }
+}
+
+TEST_F(Map, NoLevelChestOrWheelEverComesUnderTheCountersOrTheTabs) {
+    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        for (const Held how : {Held::Upright, Held::Left, Held::Right, Held::UpsideDown}) {
+            for (int world = 0; world < kWorldCount; ++world) {
+                const int last = (world + 1) * kLevelsPerWorld - 1;
+                setCampaignAt(last);
+                for (int level = world * kLevelsPerWorld; level <= last; ++level) {
+                    setRecord(level, level % 2 ? "Fortune_enable" : "Sunduk_enable", "1");
+                }
+                frame_size = frame;
+                start();
+                hold(how);
+                tap("StartSinglePlayer");
+                ASSERT_TRUE(comesUp("FortuneButton"));
+                run(1);
+                map().set_focus_map(0);
+                EXPECT_THAT(levelsUnderControls(*this), testing::IsEmpty())
+                    << "world " << world + 1 << ", held " << static_cast<int>(how) << ", "
+                    << frame.width << 'x' << frame.height;
+            }
+        }
     }
 }
 
