@@ -86,8 +86,15 @@ def hidden_share(middle, box):
     return width * height / CELL ** 2
 
 
+def meets(box, left, bottom, right, top):
+    return box[0] < right and left < box[2] and box[1] < top and bottom < box[3]
+
+
 def hides(name, level, hand, box):
-    """What a page in the box hides of its level, or None if it hides the hand or the bar."""
+    """What a page in the box hides of its level, or None if it hides the hand, the bar that it
+    speaks of, or half a feature."""
+    if name.startswith("bar_") and box[0] < BAR:
+        return None
     cost = 0
     for first_x, first_y in FIRST_CELLS:
         def middle(x, y):
@@ -95,11 +102,8 @@ def hides(name, level, hand, box):
         if hand:
             x, y = middle(*hand)
             half_width, below, above = HAND
-            if box[0] < x + half_width and x - half_width < box[2] and box[1] < y + above \
-                    and y + below < box[3]:
+            if meets(box, x - half_width, y + below, x + half_width, y + above):
                 return None
-        if name.startswith("bar_") and box[0] < BAR:
-            return None
         for x, y, sign in level.cells():
             share = hidden_share(middle(x, y), box)
             if sign in FEATURES and share >= 0.45:
@@ -114,7 +118,7 @@ def hides(name, level, hand, box):
 
 
 def place(name, tutorial):
-    """The middle of the page. Among places that hide as much, the one nearest the middle height."""
+    """The middle of the page. Of places that hide as much, the one nearest the middle height."""
     if not tutorial:
         return VIEW[0] - HALF, VIEW[1] / 2
     level, hand = tutorial
@@ -122,8 +126,9 @@ def place(name, tutorial):
     for x in [*range(int(HALF), int(VIEW[0] - HALF), 4), int(VIEW[0] - HALF)]:
         for y in [*range(int(HALF), int(VIEW[1] - HALF), 4), int(VIEW[1] - HALF)]:
             cost = hides(name, level, hand, (x - HALF, y - HALF, x + HALF, y + HALF))
-            if cost is not None and (best is None or (cost, abs(y - VIEW[1] / 2)) < best[0]):
-                best = (round(cost, 3), abs(y - VIEW[1] / 2)), x, y
+            rank = cost is not None and (round(cost, 3), abs(y - VIEW[1] / 2))
+            if rank and (best is None or rank < best[0]):
+                best = rank, x, y
     if not best:
         raise SystemExit(f"no place for the help page {name}")
     return best[1:]

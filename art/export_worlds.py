@@ -54,8 +54,8 @@ def level_looks():
             picture("Fortune_levels", "map/gifts.png", "26 0 26 26", beside, [WOBBLE])]
 
 
-# Across the far field, over which the road never climbs: the lives alone, for the map raises the
-# others a little when it is turned, then two rows of two. Two columns fit the narrowest turned map.
+# Across the far field, over which the road never climbs: the lives alone on top, for the turned map
+# raises each later counter a little more, then two rows of two. Two columns fit its narrowest shape.
 COUNTER_PLACES = ((46, 297), (46, 259), (132, 259), (46, 221), (132, 221))
 
 
