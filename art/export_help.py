@@ -15,8 +15,7 @@ WITHOUT_HAND = {"eggs", "stars", "runs", "points", "bar_sleep", "bar_lightning",
 
 # A page stands where it hides the least of the board of the level that opens it, with the board
 # where it stands near 4:3 and everywhere else, and in both turns, for the panel is square.
-SCALE = 0.8
-HALF = PANEL * SCALE / 2
+HALF = PANEL / 2
 VIEW = (427, 320)  # what every shape shows
 CELL, FIRST_CELLS = 40, ((120, 40), (85, 40))
 BAR = 64  # the bonus bar, which the pages about it leave in sight
@@ -46,21 +45,20 @@ PAGE = """\
 		<{name} Type="{type}" HandHelpShow="{hand}">
 			<Menu>
 				<Picture Texture="textures/help/page.png" Rect="0 0 {panel} {panel}" Pos="{x:.0f} {y:.0f}" ZSort="1"
-					Scale="{scale} {scale}" ChangeShowScale="true" ShowBeginScale="0.5 0.5"
-					ShowEndScale="{scale} {scale}" ShowLenghtTimeScale="0.14">
+					ChangeShowScale="true" ShowBeginScale="0.6 0.6" ShowEndScale="1 1" ShowLenghtTimeScale="0.14">
 					<PostShow PostShow="true" MaxTimePostShow="0.16" Jelly_radius="0.025" Jelly_speed="30"/>
 				</Picture>
 			</Menu>
-			<Ico><Picture Texture="textures/help/scenes.png" Rect="{scene}" Pos="90 107" ZSort="1"/></Ico>
-			<big_name_txt Ttf="ttf/foo.ttf" Size="15" Pos="90 153" Color="255 255 255" Id_localize="{title}"/>
+			<Ico><Picture Texture="textures/help/scenes.png" Rect="{scene}" Pos="72 86" ZSort="1"/></Ico>
+			<big_name_txt Ttf="ttf/foo.ttf" Size="12" Pos="72 122" Color="255 255 255" Id_localize="{title}"/>
 {body}		</{name}>
 """
 LINE = """\
-			<line_{number}_txt Ttf="ttf/foo.ttf" Size="10" Pos="90 {y}" Color="43 33 64" Id_localize="{text}"/>
+			<line_{number}_txt Ttf="ttf/foo.ttf" Size="8" Pos="72 {y}" Color="43 33 64" Id_localize="{text}"/>
 """
 BUTTON = """\
-			<Play NormalRect="0 0 64 36" HightRect="64 0 64 36" SelectedRect="128 0 64 36" DisableRect="192 0 64 36">
-				<Picture Texture="textures/help/ok.png" Rect="0 0 64 36" Pos="90 19" ZSort="2">
+			<Play NormalRect="0 0 52 29" HightRect="52 0 52 29" SelectedRect="104 0 52 29" DisableRect="156 0 52 29">
+				<Picture Texture="textures/help/ok.png" Rect="0 0 52 29" Pos="72 15" ZSort="2">
 					<Music><Sound file="sounds/click.ogg"/></Music>
 				</Picture>
 			</Play>
@@ -137,13 +135,13 @@ def place(name, tutorial):
 def page(index, name, at):
     has_button = name not in CLOSED_BY_A_MOVE
     title = FIRST_TEXT + index * TEXTS_PER_PAGE
-    heights = (72, 59, 46) if has_button else (68, 54, 40)
+    heights = (58, 47, 37) if has_button else (54, 43, 32)
     lines = "".join(LINE.format(number=number, y=y, text=title + number)
                     for number, y in enumerate(heights, 1))
     width, height = SCENE
     row, column = divmod(index, SCENE_COLUMNS)
     return PAGE.format(name=name, type=int(has_button), hand=str(name not in WITHOUT_HAND).lower(),
-                       x=at[0], y=at[1], panel=PANEL, scale=SCALE, scene=f"{column * width} {row * height} {width} {height}",
+                       x=at[0], y=at[1], panel=PANEL, scene=f"{column * width} {row * height} {width} {height}",
                        title=title, body=lines + (BUTTON if has_button else ""))
 
 

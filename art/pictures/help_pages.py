@@ -13,8 +13,12 @@ from .tiles import floors
 from .widgets import (AMBER, BLUE, GREEN, PURPLE, box, glyph, hand, inside, oval, panel,
                       pill_sheet, rays, round_button, sparkle)
 
-PANEL = 180
-SCENE = (140, 54)
+# The page and its scenes are drawn as for a page of 180, then shrunk, to leave more of the board in
+# sight.
+SHRINK = 0.8
+PANEL = 144
+SCENE = (112, 48)  # whole pixels, so that no scene bleeds into the next
+DRAWN_SCENE = (140, 54)
 SCENE_COLUMNS = 4
 CELL = 40
 MEADOW, RAFT, SNOW = 0, 2, 3  # in `floors()`
@@ -190,18 +194,20 @@ def scenes():
 
 def framed(scene):
     """The scene in a window onto the pond."""
-    size = (SCENE[0] - 4, SCENE[1] - 4, 9)
+    size = (DRAWN_SCENE[0] - 4, DRAWN_SCENE[1] - 4, 9)
     ripples = "".join(stroke(f"M{x} {y}q3 2 6 0t6 0", width=0.9, opacity=0.4)
                       for x, y in ((-62, -19), (-20, 21), (44, -20), (50, 20), (-58, 20)))
     water = box(*size, f'fill="{linear(*WATER)}"') + ripples
     shade = box(*size, f'fill="none" stroke="{INK}" stroke-width="3" opacity=".18"', y=0.8)
-    return (box(*size, 'fill="#fff"', y=1.4) + inside(box(*size), water + scene + shade)
-            + box(*size, f'fill="none" {OUTLINE}'))
+    return place(box(*size, 'fill="#fff"', y=1.4) + inside(box(*size), water + scene + shade)
+                 + box(*size, f'fill="none" {OUTLINE}'), scale=SHRINK)
 
 
 def pictures():
     yield Picture("help/hand", 56, 128, [tapping_hand(i / 6) for i in range(6)])
-    yield Picture("help/page", PANEL, PANEL, panel(PANEL, PANEL, BLUE, ribbon_width=132))
-    yield pill_sheet("help/ok", 64, 36, GREEN, glyph("tick"))
+    drawn_panel = PANEL / SHRINK
+    yield Picture("help/page", PANEL, PANEL,
+                  place(panel(drawn_panel, drawn_panel, BLUE, ribbon_width=132), scale=SHRINK))
+    yield pill_sheet("help/ok", 52, 29, GREEN, place(glyph("tick"), scale=SHRINK))
     drawn = scenes()
     yield Picture("help/scenes", *SCENE, [framed(drawn[page]) for page in PAGES], SCENE_COLUMNS)
