@@ -18,7 +18,7 @@ WITHOUT_HAND = {"eggs", "stars", "runs", "points", "bar_sleep", "bar_lightning",
 HALF = PANEL / 2
 VIEW = (427, 320)  # what every shape shows
 CELL, FIRST_CELLS = 40, ((120, 40), (85, 40))
-BAR = 64  # the bonus bar, which the pages about it leave in sight
+BAR = 64  # the bar with the goals and the bonuses, which no page covers
 HAND = (28, -20, 114)  # half its width, and how far it reaches below and above the middle of its cell
 SUBJECTS = {"stars": "*", "all_stars": "*", "eggs": ".", "runs": "wb", "points": "wb", "clover": "c",
             "king": "K", "statue": "F", "holes": "o", "fan": ">", "ball": "L", "bomb": "B", "sleep": "Z",
@@ -89,9 +89,9 @@ def meets(box, left, bottom, right, top):
 
 
 def hides(name, level, hand, box):
-    """What a page in the box hides of its level, or None if it hides the hand, the bar that it
-    speaks of, or half a feature."""
-    if name.startswith("bar_") and box[0] < BAR:
+    """What a page in the box hides of its level, or None if it hides the bar, the hand or half a
+    feature."""
+    if box[0] < BAR:
         return None
     cost = 0
     for first_x, first_y in FIRST_CELLS:
