@@ -2,17 +2,18 @@
 under each chick the button that opens that page.
 
 The chicks stand on the panel and not on the buttons, so that the scene stays whole when a tapped
-button goes.
+button goes; the button leaves its socket behind, with the sign that it bore pressed into it.
 """
 from .birds import chick
-from .kit import Picture, place
+from .kit import INK, Picture, linear, place
 from .stage import stage, standing
-from .widgets import BLUE, PURPLE, button, glyph, heart
+from .widgets import BLUE, PURPLE, box, button, glyph, heart, inside
 
 PANEL = 260
 SCENE_EDGE = 112  # as on the other dialogs' stage
 SLOT = 53  # how far each button's middle lies from the panel's
 RISE = 4  # the chicks stand a little up the meadow, clear of the buttons
+KEY_Y = 36  # the buttons' middle, below the panel's
 
 
 def _admirer():
@@ -30,6 +31,16 @@ def _leader():
             + standing(leader, 14, 1.35))
 
 
+def _socket(x, sign):
+    """The hollow that a button stands in, and that stays when the button has gone."""
+    outline = box(100, 36, 18, x=x, y=KEY_Y)
+    hollow = (box(100, 36, 18, f'fill="{linear("#d8b47a", "#ecd3a2")}"', x, KEY_Y)
+              + inside(outline, box(108, 12, 6, f'fill="{INK}" opacity=".16"', x, KEY_Y - 19)))
+    rim = (box(101.6, 37.6, 18.8, 'fill="#fff" opacity=".55"', x, KEY_Y + 1)
+           + box(100, 36, 18, 'fill="none" stroke="#a8743f" stroke-width="1"', x, KEY_Y))
+    return rim + hollow + place(sign, x, KEY_Y, opacity=0.22)
+
+
 def _key(colours, sign):
     """The sign sits at the left end; the screen file puts the button's word right of it."""
     return button(104, 42, colours, face=place(sign, -33))
@@ -37,6 +48,8 @@ def _key(colours, sign):
 
 def pictures():
     actors = place(_admirer(), -SLOT, -RISE) + place(_leader(), SLOT, -RISE)
-    yield Picture("meta/invitation", PANEL, PANEL, stage(PANEL, PANEL, SCENE_EDGE, actors))
+    sockets = _socket(-SLOT, heart(1.05)) + _socket(SLOT, glyph("plus", 1.2, "#8a4f27"))
+    yield Picture("meta/invitation", PANEL, PANEL,
+                  stage(PANEL, PANEL, SCENE_EDGE, actors) + sockets)
     yield Picture("meta/invitations", 104, 46,
                   [_key(BLUE, heart(0.8)), _key(PURPLE, glyph("plus", 0.9))])
