@@ -7,13 +7,14 @@ button goes; the button leaves its socket behind, with the sign that it bore pre
 from .birds import chick
 from .kit import INK, Picture, linear, place
 from .stage import stage, standing
-from .widgets import BLUE, PURPLE, box, button, glyph, heart, inside
+from .widgets import BLUE, HEART, PURPLE, box, button, glyph, heart, inside, shape
 
 PANEL = 260
 SCENE_EDGE = 112  # as on the other dialogs' stage
 SLOT = 53  # how far each button's middle lies from the panel's
 RISE = 4  # the chicks stand a little up the meadow, clear of the buttons
 KEY_Y = 36  # the buttons' middle, below the panel's
+IMPRINT = "#8a4f27"
 
 
 def _admirer():
@@ -48,7 +49,8 @@ def _key(colours, sign):
 
 def pictures():
     actors = place(_admirer(), -SLOT, -RISE) + place(_leader(), SLOT, -RISE)
-    sockets = _socket(-SLOT, heart(1.05)) + _socket(SLOT, glyph("plus", 1.2, "#8a4f27"))
+    sockets = (_socket(-SLOT, place(shape(HEART, IMPRINT), scale=1.05))
+               + _socket(SLOT, glyph("plus", 1.2, IMPRINT)))
     yield Picture("meta/invitation", PANEL, PANEL,
                   stage(PANEL, PANEL, SCENE_EDGE, actors) + sockets)
     yield Picture("meta/invitations", 104, 46,
