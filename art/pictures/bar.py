@@ -70,6 +70,27 @@ def bonus_sheet(name, colours, icon):
     return Picture(f"bar/{name}", 40, 40, [frame(state) for state in STATES])
 
 
+def dial_sheet(name, size, colours, sign, scale):
+    """A round key seen from straight above, lit in the middle, for a picture that turns with the
+    post but not back with the device: it has no side that must stay at the foot."""
+    r = size / 2 - 2.5
+
+    def frame(state):
+        light, middle, dark = GREY if state == "disabled" else colours
+        paint = radial((0, light), (0.62, middle), (1, dark), cx=0.5, cy=0.5, r=0.5)
+        tint = {"highlighted": ("#fff", 0.22), "pressed": (INK, 0.16)}
+        veil = oval(0, 0, r - 0.6, r - 0.6, *tint[state]) if state in tint else ""
+        body = (oval(0, 0, r + 1.6, r + 1.6, INK, 0.22)
+                + oval(0, 0, r, r, paint, 1, OUTLINE)
+                + oval(0, 0, r - 1.7, r - 1.7, "none", 0.6, f'stroke="{light}" stroke-width="1"')
+                + oval(0, 0, r * 0.72, r * 0.72, radial((0, "#fff", 0.42), (1, "#fff", 0), cx=0.5,
+                                                        cy=0.5, r=0.5))
+                + veil + glyph(sign, scale, GREY[0] if state == "disabled" else "#fff"))
+        return place(body, scale=0.94 if state == "pressed" else 1)
+
+    return Picture(f"bar/{name}", size, size, [frame(state) for state in STATES])
+
+
 def switch_sheet(name):
     """The game shows the first frame for on and the third for off."""
     face = glyph(name)
@@ -90,7 +111,7 @@ def pictures():
     yield bonus_sheet("plus_one", AMBER, place(icons.plus(), scale=(-1.1, 1.1)))
     yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
                   + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
-    yield round_sheet("bar/menu", 34, AMBER, glyph("gear", 0.85))
+    yield dial_sheet("menu", 34, AMBER, "gear", 0.85)
     yield Picture("bar/tray", 76, 184, timber(72, 180, 32) + place(paper(62, 170, 27), y=-0.5))
     yield switch_sheet("music")
     yield switch_sheet("sound")
