@@ -110,7 +110,7 @@ def pictures():
     yield bonus_sheet("lightning", BLUE, icons.lightning())
     yield bonus_sheet("plus_one", AMBER, place(icons.plus(), scale=(-1.1, 1.1)))
     yield Picture("bar/sleep_turns", 36, 36, oval(-1, 2, 11.5, 11.5, radial(*CREAM), 1, OUTLINE)
-                  + place(icons.letter_z("#d5ecff"), 10, -9, 1.2, 12))
+                  + place(icons.letter_z("#d5ecff"), -11, -10.5, 1.1, -12))
     yield dial_sheet("menu", 34, AMBER, "gear", 0.85)
     yield Picture("bar/tray", 76, 184, timber(72, 180, 32) + place(paper(62, 170, 27), y=-0.5))
     yield switch_sheet("music")
