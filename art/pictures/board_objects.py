@@ -33,13 +33,17 @@ def lobes(count, radius, bulge):
 
 
 def boulder(t):
-    """Drops in from above. The first frame is empty, as a stone may have to wait its turn."""
+    """Drops in from above. The first frame is empty, as a stone may have to wait its turn.
+
+    It comes to rest askew, with its chips scattered all round, so that it lies on the cell in any
+    turn of the board."""
     if t == 0:
         return ""
     size = keys(t, 1.7, 1.45, 1.1, 1.3, 1.22)
-    pebbles = place(icons.stone(), 13.5, 13, 0.3, 40) + place(icons.stone(), -14, 14, 0.22, 100)
+    pebbles = "".join(place(icons.stone(), *polar(17, angle), scale, angle)
+                      for angle, scale in ((40, 0.3), (165, 0.22), (285, 0.25)))
     return (place(under_shadow(), scale=min(1, 0.4 + t))
-            + place(icons.stone(), 0, 0, size, -30 * (1 - span(t, 0, 0.5)), 0.3 + 2 * t)
+            + place(icons.stone(), 0, 0, size, 20 - 50 * (1 - span(t, 0, 0.5)), 0.3 + 2 * t)
             + (pebbles if t > 0.5 else ""))
 
 
