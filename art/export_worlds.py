@@ -47,7 +47,7 @@ def indented(entries):
 def level_looks():
     number = ('<Text Ttf="ttf/foo.ttf" Size="12" Pos="16 15" Color="255 255 255"/>')
     # An icon takes its place beside the button from an entrance of no length.
-    beside = 'ChangeShowPos="true" ShowEndPos="18 -9"'
+    beside = 'ChangeShowPos="true" ShowEndPos="{} {}"'.format(*map_worlds.REWARD_BESIDE)
     return [picture("levels", "map/level.png", "0 0 32 34", sheet(2), [number, sound("level_tap"), WOBBLE]),
             picture("stars", "map/stars.png", "0 0 38 20", sheet(4)),
             picture("Sunduk_levels", "map/gifts.png", "0 0 26 26", beside, [WOBBLE]),
@@ -55,8 +55,9 @@ def level_looks():
 
 
 # Across the far field, over which the road never climbs: the lives alone on top, for the turned map
-# raises each later counter a little more, then two rows of two. Two columns fit its narrowest shape.
-COUNTER_PLACES = ((46, 297), (46, 259), (132, 259), (46, 221), (132, 221))
+# raises each later counter a little more, then two rows of two. Two columns fit its narrowest shape,
+# and each column holds the counters in their order, so that a raised one never meets the one above.
+COUNTER_PLACES = ((46, 297), (46, 259), (46, 221), (132, 259), (132, 221))
 
 
 def counters():
@@ -100,6 +101,12 @@ def marker():
             picture("player_ico", "map/marker.png", "156 0 156 156", 'Pos="-4 2" Scale="0.28 0.28" ZSort="651"')]
 
 
+def rewarded(template, world):
+    """The levels of a world that the progress template gives a chest or a wheel."""
+    return [int(level) for level, cell in re.findall(rf'w_{world}_(\d+)\.xml"([^>]*)', template)
+            if re.search(r'(Sunduk|Fortune)_enable="1"', cell)]
+
+
 def main():
     template_file = ASSETS / "xml/datag4.xml"
     template = template_file.read_text()
@@ -110,7 +117,7 @@ def main():
             '<?xml version="1.0" encoding="UTF-8"?>\n'
             "<!-- Made by `make assets` from art/export_worlds.py. -->\n"
             + group("main", elements) + "\n")
-        for level, (x, y) in enumerate(world.level_places(), 1):
+        for level, (x, y) in enumerate(world.level_places(rewarded(template, number)), 1):
             template = re.sub(rf'(w_{number}_{level}\.xml" Pos=")[^"]*',
                               rf"\g<1>{x:.0f} {HEIGHT - y + TEMPLATE_DROP:.0f}", template)
     template_file.write_text(template)

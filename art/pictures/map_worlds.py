@@ -1,4 +1,5 @@
 """The three landscapes. A world's road also fixes where its levels lie (export_worlds.py)."""
+import bisect
 import math
 import random
 from dataclasses import dataclass
@@ -17,6 +18,10 @@ LEVELS = 40
 STRIP_WIDTH, STRIP_STEP, STRIPS = 472, 464, 3
 
 FRAMES, SPINNER, BLINK = 3, 4, 5  # what a touch does to a decoration
+# A level's chest or wheel stands this far from the middle of its button (y up), and both are boxes
+# of these half sizes. Neighbours make room for it along the road, but keep this far apart.
+REWARD_BESIDE, REWARD_HALF, BUTTON_HALF = (18, -9), 13, (16, 17)
+NEAREST_LEVELS = 36
 # A landscape is laid out over the whole ground and then pressed towards the front edge, so that
 # the road keeps below the counters and the side menu, which stand across the far field.
 FRONT, PRESS = 282, 0.69
@@ -67,8 +72,14 @@ class World:
         for decoration in self.decorations:
             decoration.places = [(x, pressed(y) - decoration.rise) for x, y in decoration.places]
 
-    def level_places(self):
-        return land.evenly(land.spline(self.road_points, steps=64), LEVELS)
+    def level_places(self, rewarded=()):
+        """Evenly along the road, but for each level of `rewarded` (counted from 1) the levels
+        around it move until its chest or wheel covers no other level's button."""
+        road = _Road(land.spline(self.road_points, steps=64))
+        marks = [road.length * level / (LEVELS - 1) for level in range(LEVELS)]
+        for level in rewarded:
+            marks = min(_room_made(road, marks, level - 1), key=lambda trial: trial[0])[1]
+        return [road.at(mark) for mark in marks]
 
     def landscape(self):
         road = land.spline(self.road_points + [self.portal])
@@ -94,6 +105,51 @@ class World:
                 + "".join(land.plateau(*at, self.turf, self.cliff) for at in self.plateaus)
                 + "".join(close_up(*thing) for thing in standing)
                 + "".join(self.air(chance) for _ in range(130)))
+
+
+class _Road:
+    def __init__(self, curve):
+        self.curve = curve
+        self.along = [0]
+        for a, b in zip(curve, curve[1:]):
+            self.along.append(self.along[-1] + math.dist(a, b))
+        self.length = self.along[-1]
+
+    def at(self, mark):
+        return self.curve[min(bisect.bisect_left(self.along, mark), len(self.curve) - 1)]
+
+
+def _room_made(road, marks, level, reach=4):
+    """Ways to move the level and its two neighbours along the road, each with its rank, the lowest
+    best. The levels up to `reach` further keep even steps, and those beyond stay, so that the room
+    made for one reward five levels away is kept."""
+    def spread(trial, first, last):
+        for i in range(first + 1, last):
+            trial[i] = trial[first] + (trial[last] - trial[first]) * (i - first) / (last - first)
+
+    def covered(places):
+        (x, y), (bx, by) = places[level], REWARD_BESIDE
+        return sum(abs(x + bx - u) < REWARD_HALF + BUTTON_HALF[0]
+                   and abs(y + by - v) < REWARD_HALF + BUTTON_HALF[1]
+                   for other, (u, v) in enumerate(places) if other != level)
+
+    low, high = max(0, level - reach), min(LEVELS - 1, level + 1 + reach)
+    for shift in range(-32, 33, 2):
+        for after in range(-32, 33, 2) if level + 1 < LEVELS else (0,):
+            for before in range(-12, 13, 4):
+                trial = list(marks)
+                trial[level] += shift
+                trial[level - 1] += before
+                spread(trial, low, level - 1)
+                if level + 1 < LEVELS:
+                    trial[level + 1] += after
+                    spread(trial, level + 1, high)
+                if any(b <= a for a, b in zip(trial, trial[1:])):
+                    continue
+                places = [(x, -y) for x, y in map(road.at, trial[max(0, low - 1):high + 1])]
+                nearest = min(math.dist(a, b) for a, b in zip(places, places[1:]))
+                whole = [(x, -y) for x, y in map(road.at, trial)]
+                yield (nearest < NEAREST_LEVELS, covered(whole), abs(shift) + abs(after) + abs(before)), trial
 
 
 def _sky(*colours):

@@ -93,6 +93,10 @@ TEST_F(Map, FillsTheScreenInPortraitWhateverItsShape) {
     }
 }
 
+Rect areaOf(const cPicture& picture) {
+    return picture.sprite().transformToScene().bounds(picture.sprite().size());
+}
+
 /// Where a node and the visible nodes on it are drawn, in design units.
 Rect drawnArea(engine::Node& node) {
     Rect area = node.transformToScene().bounds(node.size());
@@ -171,6 +175,69 @@ TEST_F(Map, NoLevelChestOrWheelEverComesUnderTheCountersOrTheTabs) {
                 EXPECT_THAT(levelsUnderControls(*this), testing::IsEmpty())
                     << "world " << world + 1 << ", held " << static_cast<int>(how) << ", "
                     << frame.width << 'x' << frame.height;
+            }
+        }
+    }
+}
+
+TEST_F(Map, NoCounterCoversAnother) {
+    constexpr std::array kCounters{"HeartButton", "GoldButton", "StarButton", "SundukButton",
+                                   "FortuneButton"};
+    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        for (const Held how : {Held::Upright, Held::Left}) {
+            frame_size = frame;
+            start();
+            hold(how);
+            tap("StartSinglePlayer");
+            ASSERT_TRUE(comesUp("FortuneButton"));
+            run(1);
+            for (std::size_t i = 0; i < kCounters.size(); ++i) {
+                for (std::size_t j = i + 1; j < kCounters.size(); ++j) {
+                    EXPECT_FALSE(overlap(drawnArea(findPicture(kCounters[i])->sprite()),
+                                         drawnArea(findPicture(kCounters[j])->sprite())))
+                        << kCounters[i] << " and " << kCounters[j] << ", held "
+                        << static_cast<int>(how) << ", " << frame.width << 'x' << frame.height;
+                }
+            }
+        }
+    }
+}
+
+/// The levels whose chest or wheel the shipped progress file enables, as their global index.
+std::vector<std::pair<int, const char*>> shippedRewards() {
+    pugi::xml_document progress;
+    progress.load_string(FakeFiles().asset("xml/datag4.xml").value().c_str());
+    std::vector<std::pair<int, const char*>> found;
+    int level = 0;
+    for (const pugi::xml_node world : progress.child("main").child("Progress").children()) {
+        for (const pugi::xml_node cell : world.children()) {
+            for (const char* kind : {"Sunduk_enable", "Fortune_enable"}) {
+                if (cell.attribute(kind).as_bool()) found.emplace_back(level, kind);
+            }
+            ++level;
+        }
+    }
+    return found;
+}
+
+TEST_F(Map, NoChestOrWheelOnTheTrailCoversAnotherLevel) {
+    const auto rewards = shippedRewards();
+    ASSERT_FALSE(rewards.empty());
+    for (int world = 0; world < kWorldCount; ++world) {
+        setCampaignAt((world + 1) * kLevelsPerWorld - 1);
+        for (const auto& [level, kind] : rewards) setRecord(level, kind, "1");
+        startAndPlay();
+        for (int level = 1; level <= kLevelsPerWorld; ++level) {
+            for (const char* look : {"Sunduk_levels", "Fortune_levels"}) {
+                cPicture* const icon = findPicture(engine::concat("level_", level, '>', look));
+                if (!icon) continue;
+                for (int other = 1; other <= kLevelsPerWorld; ++other) {
+                    if (other == level) continue;
+                    EXPECT_FALSE(overlap(areaOf(*icon),
+                                         areaOf(*findPicture(engine::concat("level_", other)))))
+                        << "world " << world + 1 << ": the icon of level " << level
+                        << " covers level " << other;
+                }
             }
         }
     }
