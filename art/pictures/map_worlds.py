@@ -146,10 +146,11 @@ def _room_made(road, marks, level, reach=4):
                     spread(trial, level + 1, high)
                 if any(b <= a for a, b in zip(trial, trial[1:])):
                     continue
-                places = [(x, -y) for x, y in map(road.at, trial[max(0, low - 1):high + 1])]
-                nearest = min(math.dist(a, b) for a, b in zip(places, places[1:]))
-                whole = [(x, -y) for x, y in map(road.at, trial)]
-                yield (nearest < NEAREST_LEVELS, covered(whole), abs(shift) + abs(after) + abs(before)), trial
+                places = [(x, -y) for x, y in map(road.at, trial)]
+                near = places[max(0, low - 1):high + 1]
+                nearest = min(math.dist(a, b) for a, b in zip(near, near[1:]))
+                moved = abs(shift) + abs(after) + abs(before)
+                yield (nearest < NEAREST_LEVELS, covered(places), moved), trial
 
 
 def _sky(*colours):
