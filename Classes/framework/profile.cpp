@@ -61,11 +61,27 @@ char randomIdCharacter() {
     return draw <= 25 ? '7' : 'f';
 }
 
+// The places of the levels belong to the map's drawing, not to the player, and nothing saves
+// them: a copy saved before the roads were redrawn would leave the levels beside them.
+void takeLevelPlaces(const cXml& from, const cXml& progress) {
+    const pugi::xml_node shipped = from.getElement("main").child("Progress");
+    for (const pugi::xml_node world : progress.getElement("main").child("Progress").children()) {
+        for (const pugi::xml_node level : world.children()) {
+            const pugi::xml_attribute place =
+                shipped.child(world.name()).child(level.name()).attribute("Pos");
+            if (place) level.attribute("Pos").set_value(place.value());
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<cXml> cProfile::loadProgressDocument() {
-    return cXml::loadOrRestore(
-        "xml/datag4.xml", {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
+    constexpr const char* kName = "xml/datag4.xml";
+    std::unique_ptr<cXml> progress = cXml::loadOrRestore(
+        kName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
+    takeLevelPlaces(*cXml::loadAsset(kName), *progress);
+    return progress;
 }
 
 cProfile::cProfile()

@@ -128,6 +128,12 @@ std::unique_ptr<cXml> cXml::loadOrRestore(const std::string& name,
     return document;
 }
 
+std::unique_ptr<cXml> cXml::loadAsset(const std::string& name) {
+    auto document = std::make_unique<cXml>(name);
+    document->parse(engine::resources().fullPath(name));
+    return document;
+}
+
 std::string cXml::getAbsolutFileName(const std::string& name) {
     const std::size_t slash = name.find('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);

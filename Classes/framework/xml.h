@@ -66,6 +66,8 @@ public:
     /// `required` element paths is kept under another name, and the asset is loaded in its place.
     static std::unique_ptr<cXml> loadOrRestore(const std::string& name,
                                                std::initializer_list<const char*> required);
+    /// The asset itself, whatever copy of it is saved.
+    static std::unique_ptr<cXml> loadAsset(const std::string& name);
     /// The name without its first folder, which is its name in the writable folder.
     static std::string getAbsolutFileName(const std::string& name);
 

@@ -69,6 +69,23 @@ TEST_F(Profile, ChangesSurviveARestart) {
     EXPECT_THAT(warnings, IsEmpty());
 }
 
+TEST_F(Profile, ASavedCopyTakesTheLevelPlacesOfTheShippedMapAndKeepsItsOwnProgress) {
+    cProfile& before = loadProfile();
+    before.levelRecord(0, 1).getXmlNode().attribute("status").set_value(1);
+    before.levelRecord(0, 1).getXmlNode().attribute("Pos").set_value("1 2");
+    before.saveProgress();
+    ASSERT_THAT(*files.saved("datag4.xml"), HasSubstr("Pos=\"1 2\""));
+
+    const cProfile& after = loadProfile();
+    const std::string shipped = cXml::loadAsset("xml/datag4.xml")
+                                    ->getElement("main")
+                                    .first_element_by_path("Progress/world_1/level_2")
+                                    .attribute("Pos")
+                                    .value();
+    EXPECT_EQ(after.levelRecord(0, 1).get<std::string>("Pos"), shipped);
+    EXPECT_TRUE(after.levelRecord(0, 1).get<bool>("status"));
+}
+
 TEST_F(Profile, TheLifeClockStartsWithTheFirstLifeSpentAndLivesStopAtZero) {
     cProfile& profile = loadProfile();
     profile.Level = 12;
