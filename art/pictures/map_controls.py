@@ -2,17 +2,20 @@
 from . import map_landmarks as marks
 from .birds import chick
 from .icons import STONE, circle_path, disc, glow, shape, sparkle, star, stroke
-from .kit import EMBER, GOLD, GRASS, INK, PAPER, SKY, WOOD, Picture, blur, linear, place, radial
+from .kit import (EMBER, GOLD, GRASS, INK, PAPER, PIXELS_PER_UNIT, SKY, WOOD, Picture, blur, linear,
+                  place, radial)
 from .numerals import numerals
 from .portal import whirl
-from .scenery import filled
+from .scenery import FOLIAGE, LEAF_EDGE, bush, filled, hill, tuft, wildflowers
 from .treasure import closed_chest
 from .wheel import padlock, wheel_disc
-from .widgets import (AMBER, BLUE, GREEN, GREY, RED, box, button, coin, crossed_out, glyph, heart,
-                      inside, oval, round_button, round_sheet, timber)
+from .widgets import (AMBER, BLUE, GREEN, GREY, RED, box, button, coin, crossed_out, daisy, glyph,
+                      heart, inside, oval, round_button, round_sheet, timber)
 
 COUNTER = (84, 38)
-MENU_WIDTH, MENU_HEADER = 230, 64
+MENU_WIDTH, MENU_HEADER, MENU_LENGTH = 230, 64, 840
+PAPER_TILE = 256  # pixels, so that the tile repeats seamlessly
+BARK = ("#b57543", "#9a5f33", "#5d381f")
 
 
 def level_button(colours):
@@ -76,11 +79,66 @@ def menu_frame():
     return header + edge + place(timber(MENU_WIDTH + 14, 64, 6), 7.6, -12)
 
 
+def paper_foot():
+    return stroke("M0 0V-5M0 0L-3.5-4M0 0L3.5-4M0 0V2", PAPER[2], 1.3)
+
+
 def menu_paper():
     """A tile that repeats."""
-    foot = stroke("M0 0V-5M0 0L-3.5-4M0 0L3.5-4M0 0V2", PAPER[2], 1.3)
-    return (filled("M-38-38H38V38H-38Z", PAPER[1]) + place(foot, -19, -19, turn=20)
-            + place(foot, 19, 19, turn=-25))
+    return (filled("M-38-38H38V38H-38Z", PAPER[1]) + place(paper_foot(), -19, -19, turn=20)
+            + place(paper_foot(), 19, 19, turn=-25))
+
+
+def options_paper():
+    """The options page: the list's paper with a tree below the controls.
+
+    Rows are counted from the top of the menu; the centre is row 420. The turned screen shows the
+    menu down to row 320, so the branch with the nest fits above it and reads on its own; upright,
+    the trunk runs on down to a meadow.
+    """
+    tile = PAPER_TILE / PIXELS_PER_UNIT
+    half_w, half_h = MENU_WIDTH / 2, MENU_LENGTH / 2
+    feet = "".join(place(paper_foot(), col * tile + dx - half_w, row * tile + dy - half_h, turn=turn)
+                   for row in range(int(MENU_LENGTH / tile) + 1)
+                   for col in range(int(MENU_WIDTH / tile) + 1)
+                   for dx, dy, turn in ((tile / 4, tile / 4, 20), (tile * 3 / 4, tile * 3 / 4, -25)))
+    paper = filled(f"M{-half_w}{-half_h}H{half_w}V{half_h}H{-half_w}Z", PAPER[1]) + feet
+    return paper + place(options_tree(), y=-half_h)
+
+
+def leaf(x, y, turn, scale=1):
+    body = filled("M0 0Q5-5 0-12Q-5-5 0 0Z", linear(*FOLIAGE[:2]), LEAF_EDGE)
+    return place(body + stroke("M0-1.5V-9", FOLIAGE[0], 0.7), x, y, scale, turn)
+
+
+def nest():
+    twigs = "".join(stroke(f"M{x - 9} {-3 + i % 3 * 2.5}Q{x} {1 + i % 2 * 3} {x + 9} {-3 + i % 3 * 2}",
+                           WOOD[0 if i % 2 else 2], 1.1) for i, x in enumerate(range(-14, 15, 7)))
+    bowl = "M-22-4Q-20 12 0 12Q20 12 22-4Q0 2-22-4Z"
+    return (filled(bowl, linear(*WOOD[1:]), INK) + inside(f'<path d="{bowl}"/>', twigs)
+            + stroke("M-20-3.5Q0 3 20-3.5", WOOD[0], 1.4))
+
+
+def options_tree():
+    """In rows: the sleeping chick at 260 to 300, the ground at 530."""
+    trunk = ("M60 538Q70 530 70 500Q72 450 70 400Q68 340 74 280Q76 264 74 258"
+             "L86 258Q92 264 90 282Q86 344 88 400Q90 450 92 500Q94 530 106 538Z")
+    bark = stroke("M78 520Q80 470 78 430M83 380Q81 350 84 320M76 360Q75 340 77 318", BARK[2], 1.1)
+    bough = "M72 288Q30 284-6 292Q-40 298-70 284Q-38 304-6 300Q30 294 74 300Z"
+    twig = "M70 372Q40 366 20 352Q42 374 70 382Z"
+    leaves = (leaf(-70, 285, -70) + leaf(-58, 293, 200, 0.9) + leaf(-40, 298, 160)
+              + leaf(-46, 292, -40, 0.8) + leaf(30, 290, 190, 0.8) + leaf(20, 352, -60, 0.9)
+              + leaf(28, 358, 200, 0.8) + leaf(40, 368, 170, 0.7))
+    crown = (bush(102, 274, 0.58) + bush(60, 272, 0.6) + bush(82, 268, 0.78)
+             + bush(-66, 290, 0.42))
+    sleeper = place(chick(eyes="closed", shadow=False), -10, 278, 0.8)
+    drifting = leaf(-60, 420, 120, 0.8) + leaf(-20, 470, 60, 0.7)
+    meadow = (hill("M-120 536Q-40 522 40 530T120 528", 860, GRASS)
+              + wildflowers(-100, 540, 190, 24, 12, 7) + tuft(60, 536) + tuft(104, 534, 0.8)
+              + daisy(-70, 548, 0.5) + daisy(-30, 556, 0.45, "#ffc2d4"))
+    return (meadow + filled(trunk, linear(*BARK, x2=1, y2=0), BARK[2]) + bark
+            + filled(twig, linear(*BARK[:2]), BARK[2]) + filled(bough, linear(*BARK[:2]), BARK[2])
+            + crown + leaves + sleeper + place(nest(), -10, 288) + drifting)
 
 
 def stop(sky, turf, landmark, scale):
@@ -126,7 +184,8 @@ def pictures():
     yield Picture("map/ready", 48, 24, button(46, 22, GREEN, face=numerals("!", 14)))
 
     yield Picture("map/menu_frame", MENU_WIDTH, MENU_HEADER, menu_frame())
-    yield Picture("map/menu_paper", 76, 76, menu_paper(), pixels=(256, 256))
+    yield Picture("map/menu_paper", 76, 76, menu_paper(), pixels=(PAPER_TILE, PAPER_TILE))
+    yield Picture("map/options_paper", MENU_WIDTH, MENU_LENGTH, options_paper(), opaque=True)
     yield round_sheet("map/tab", 44, AMBER)
     yield Picture("map/tab_signs", 28, 28, [glyph("gear", 1.15), glyph("map", 1.15)])
     yield Picture("map/sound_switch", 68, 68, _switch("sound"))
