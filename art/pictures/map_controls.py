@@ -98,10 +98,11 @@ def options_paper():
     """
     tile = PAPER_TILE / PIXELS_PER_UNIT
     half_w, half_h = MENU_WIDTH / 2, MENU_LENGTH / 2
-    feet = "".join(place(paper_foot(), col * tile + dx - half_w, row * tile + dy - half_h, turn=turn)
-                   for row in range(int(MENU_LENGTH / tile) + 1)
-                   for col in range(int(MENU_WIDTH / tile) + 1)
-                   for dx, dy, turn in ((tile / 4, tile / 4, 20), (tile * 3 / 4, tile * 3 / 4, -25)))
+    corners = [(col * tile - half_w, row * tile - half_h)
+               for row in range(int(MENU_LENGTH / tile) + 1)
+               for col in range(int(MENU_WIDTH / tile) + 1)]
+    feet = "".join(place(paper_foot(), x + tile * share, y + tile * share, turn=turn)
+                   for x, y in corners for share, turn in ((0.25, 20), (0.75, -25)))
     paper = filled(f"M{-half_w}{-half_h}H{half_w}V{half_h}H{-half_w}Z", PAPER[1]) + feet
     return paper + place(options_tree(), y=-half_h)
 
@@ -112,8 +113,9 @@ def leaf(x, y, turn, scale=1):
 
 
 def nest():
-    twigs = "".join(stroke(f"M{x - 9} {-3 + i % 3 * 2.5}Q{x} {1 + i % 2 * 3} {x + 9} {-3 + i % 3 * 2}",
-                           WOOD[0 if i % 2 else 2], 1.1) for i, x in enumerate(range(-14, 15, 7)))
+    twigs = "".join(stroke(f"M{x - 9} {-3 + i % 3 * 2.5}Q{x} {1 + i % 2 * 3} {x + 9} "
+                           f"{-3 + i % 3 * 2}", WOOD[0 if i % 2 else 2], 1.1)
+                    for i, x in enumerate(range(-14, 15, 7)))
     bowl = "M-22-4Q-20 12 0 12Q20 12 22-4Q0 2-22-4Z"
     return (filled(bowl, linear(*WOOD[1:]), INK) + inside(f'<path d="{bowl}"/>', twigs)
             + stroke("M-20-3.5Q0 3 20-3.5", WOOD[0], 1.4))
@@ -133,7 +135,7 @@ def options_tree():
              + bush(-66, 290, 0.42))
     sleeper = place(chick(eyes="closed", shadow=False), -10, 278, 0.8)
     drifting = leaf(-60, 420, 120, 0.8) + leaf(-20, 470, 60, 0.7)
-    meadow = (hill("M-120 536Q-40 522 40 530T120 528", 860, GRASS)
+    meadow = (hill("M-120 536Q-40 522 40 530T120 528", MENU_LENGTH, GRASS)
               + wildflowers(-100, 540, 190, 24, 12, 7) + tuft(60, 536) + tuft(104, 534, 0.8)
               + daisy(-70, 548, 0.5) + daisy(-30, 556, 0.45, "#ffc2d4"))
     return (meadow + filled(trunk, linear(*BARK, x2=1, y2=0), BARK[2]) + bark
