@@ -47,7 +47,7 @@ std::vector<Rect> featuredCells() {
 TEST(HelpPages, LeaveTheHandItsCellAndTheFeaturedCellsInSight) {
     for (const TourStop& stop : screenTour()) {
         if (!stop.name.starts_with("help_")) continue;
-        for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+        for (const Size frame : kScreenShapes) {
             for (const Held how : {Held::Upright, Held::Left}) {
                 SCOPED_TRACE(engine::concat(stop.name, " held ", static_cast<int>(how), " at ",
                                             static_cast<int>(frame.width), 'x',

@@ -227,8 +227,6 @@ void checkCloseButtons(GameHost& game) {
     }
 }
 
-constexpr std::array kFrames{Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}};
-
 class Screens : public ShippedAssets {
 protected:
     /// Checks every stop of the tour, or only those named.
@@ -273,19 +271,19 @@ TEST_F(Screens, TheBarsNumbersStandUprightInPortrait) {
 struct ScreensWhenHeld : Screens, testing::WithParamInterface<Held> {};
 
 TEST_P(ScreensWhenHeld, ShowEveryControlAndFireItWhereItIsDrawn) {
-    for (const Size frame : kFrames) {
+    for (const Size frame : kScreenShapes) {
         tour("en", GetParam(), frame, checkControls);
     }
 }
 
 TEST_P(ScreensWhenHeld, KeepTheBarsControlsOnTheBar) {
-    for (const Size frame : kFrames) {
+    for (const Size frame : kScreenShapes) {
         tour("en", GetParam(), frame, checkBar, {"level_world_1", "level_menu", "level_sleep"});
     }
 }
 
 TEST_P(ScreensWhenHeld, KeepEveryCloseButtonClearOfOtherControls) {
-    for (const Size frame : kFrames) {
+    for (const Size frame : kScreenShapes) {
         tour("en", GetParam(), frame, checkCloseButtons);
     }
 }

@@ -16,6 +16,17 @@ public:
 protected:
     Vec2 placeOf(const char* name) const { return centreOf(*findPicture(name)); }
 
+    /// Starts the game on a screen of that shape, held so, and opens the map with all its counters.
+    bool openMapOn(Size frame, Held how) {
+        frame_size = frame;
+        start();
+        hold(how);
+        tap("StartSinglePlayer");
+        if (!comesUp("FortuneButton")) return false;
+        run(1);
+        return true;
+    }
+
     /// Lays a change over an XML file.
     template <class Change>
     static std::string edited(const std::string& text, Change change) {
@@ -84,7 +95,7 @@ TEST_F(Map, FollowsADragAtHalfSpeedThenCoastsAndStopsAtItsEnds) {
 }
 
 TEST_F(Map, FillsTheScreenInPortraitWhateverItsShape) {
-    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+    for (const Size frame : kScreenShapes) {
         frame_size = frame;
         startAndPlay();
         hold(Held::Left);
@@ -157,7 +168,7 @@ std::set<std::string> levelsUnderControls(Map& game) {
 }
 
 TEST_F(Map, NoLevelChestOrWheelEverComesUnderTheCountersOrTheTabs) {
-    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+    for (const Size frame : kScreenShapes) {
         for (const Held how : {Held::Upright, Held::Left, Held::Right, Held::UpsideDown}) {
             for (int world = 0; world < kWorldCount; ++world) {
                 const int last = (world + 1) * kLevelsPerWorld - 1;
@@ -165,12 +176,7 @@ TEST_F(Map, NoLevelChestOrWheelEverComesUnderTheCountersOrTheTabs) {
                 for (int level = world * kLevelsPerWorld; level <= last; ++level) {
                     setRecord(level, level % 2 ? "Fortune_enable" : "Sunduk_enable", "1");
                 }
-                frame_size = frame;
-                start();
-                hold(how);
-                tap("StartSinglePlayer");
-                ASSERT_TRUE(comesUp("FortuneButton"));
-                run(1);
+                ASSERT_TRUE(openMapOn(frame, how));
                 map().set_focus_map(0);
                 EXPECT_THAT(levelsUnderControls(*this), testing::IsEmpty())
                     << "world " << world + 1 << ", held " << static_cast<int>(how) << ", "
@@ -183,14 +189,9 @@ TEST_F(Map, NoLevelChestOrWheelEverComesUnderTheCountersOrTheTabs) {
 TEST_F(Map, NoCounterCoversAnother) {
     constexpr std::array kCounters{"HeartButton", "GoldButton", "StarButton", "SundukButton",
                                    "FortuneButton"};
-    for (const Size frame : {Size{1280, 720}, Size{1024, 768}, Size{1280, 1024}}) {
+    for (const Size frame : kScreenShapes) {
         for (const Held how : {Held::Upright, Held::Left}) {
-            frame_size = frame;
-            start();
-            hold(how);
-            tap("StartSinglePlayer");
-            ASSERT_TRUE(comesUp("FortuneButton"));
-            run(1);
+            ASSERT_TRUE(openMapOn(frame, how));
             for (std::size_t i = 0; i < kCounters.size(); ++i) {
                 for (std::size_t j = i + 1; j < kCounters.size(); ++j) {
                     EXPECT_FALSE(overlap(drawnArea(findPicture(kCounters[i])->sprite()),

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "support/headless_host.h"
+
+/// The shapes of screen the game is made for: 16:9, 4:3 and 5:4.
+inline constexpr std::array kScreenShapes{engine::Size{1280, 720}, engine::Size{1024, 768},
+                                          engine::Size{1280, 1024}};
 
 /// How the device is held. Upright gives the landscape game.
 enum class Held { Left, Right, UpsideDown, Upright };
