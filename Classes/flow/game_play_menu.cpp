@@ -124,4 +124,10 @@ void cGamePlayMenu::update(float dt) {
     if (m_touched || m_time > kDisplayTime) close();
 }
 
-void cGamePlayMenu::onTouchesBegan(engine::TouchEvent&) { m_touched = true; }
+// The touch that closes the panel is its own, however the panel came: what lies under it, live or
+// coming up as the panel goes, hears nothing of it.
+void cGamePlayMenu::onTouchesBegan(engine::TouchEvent& touch) {
+    if (!isUp()) return;
+    m_touched = true;
+    touch.stopPropagation();
+}

@@ -20,12 +20,24 @@ void Scene::step(float dt) {
     }
 }
 
+// What a press did not reach, because a node in front stopped it or because it came later, hears
+// nothing of the rest of that touch: a panel that takes a press takes the whole touch.
 void Scene::touch(TouchPhase phase, Vec2 location) {
     collectTouchListeners(*this);
-    if (phase == TouchPhase::Began) ++m_touch_id;
+    const bool is_press = phase == TouchPhase::Began;
+    if (is_press) {
+        ++m_touch_id;
+        m_pressed.clear();
+    }
     TouchEvent event(location, m_touch_id);
     for (std::size_t i = m_touched.size(); i-- > 0 && !event.isStopped();) {
-        callInto(m_touched[i], [&](Node& node) {
+        Node* const listener = m_touched[i];
+        if (is_press) {
+            m_pressed.push_back(listener);
+        } else if (std::ranges::find(m_pressed, listener) == m_pressed.end()) {
+            continue;
+        }
+        callInto(listener, [&](Node& node) {
             switch (phase) {
                 case TouchPhase::Began: return node.onTouchesBegan(event);
                 case TouchPhase::Moved: return node.onTouchesMoved(event);
@@ -67,7 +79,10 @@ bool Scene::detach(Node& node) {
         m_stepped[node.m_step_slot] = nullptr;
         m_has_step_gaps = true;
     }
-    if (node.m_takes_touches) std::ranges::replace(m_touched, &node, nullptr);
+    if (node.m_takes_touches) {
+        std::ranges::replace(m_touched, &node, nullptr);
+        std::ranges::replace(m_pressed, &node, nullptr);
+    }
     if (node.m_takes_acceleration) std::ranges::replace(m_tilted, &node, nullptr);
     bool holds_callee = &node == m_callee;
     for (const auto& child : node.m_children) holds_callee |= detach(*child);

@@ -16,6 +16,8 @@ public:
     /// Steps the scheduled nodes in the order they entered the scene. One that enters during the
     /// step waits for the next.
     void step(float dt);
+    /// From front to back, until a node stops it. The later phases of a touch go only to the nodes
+    /// that its press reached.
     void touch(TouchPhase phase, Vec2 location);
     void accelerate(const Acceleration& reading);
     void render(Canvas& canvas) { drawTree(canvas, {}, 1); }
@@ -37,6 +39,7 @@ private:
     std::vector<Node*> m_stepped;
     std::vector<Node*> m_tilted;
     std::vector<Node*> m_touched;
+    std::vector<Node*> m_pressed;  // the listeners that the latest press reached
     unsigned m_touch_id = 0;
     bool m_has_step_gaps = false;
     Node* m_callee = nullptr;

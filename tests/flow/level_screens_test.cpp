@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "flow/select_troop.h"
 #include "flow_fixture.h"
 #include "framework/button.h"
@@ -77,25 +80,50 @@ TEST_F(BonusBar, EachBonusIsSpentPlaysAndGivesTheTurnBack) {
     }
 }
 
-TEST_F(BonusBar, TheFingerThatClosesTheTargetsPressesNothingThatComesUpUnderIt) {
+// The panel closes on any touch, and that touch is its own, whether the panel came with the level
+// or from the bar, and whether what lies under the finger was live or comes up as the panel goes.
+TEST_F(BonusBar, TheTouchThatClosesTheTargetsReachesNothingUnderThem) {
     playNewest(1, rowOf("w b ."));
-    std::vector<Vec2> places;
-    for (const char* control : {"button_sleep", "menu", "xml/gameplaymenu.xml>Share"}) {
-        places.push_back(centreOf(*findPicture(control)));
-    }
-    for (const Vec2 place : places) {
+    const std::pair<const char*, Vec2> controls[] = {
+        {"button_sleep", centreOf(*findPicture("button_sleep"))},
+        {"menu", centreOf(*findPicture("menu"))},
+        {"Share", centreOf(*findPicture("xml/gameplaymenu.xml>Share"))},
+        {"a chick", board().cell({0, kRow}).pos},
+    };
+    const auto enter = [&] {
+        setProgress("Life", 5);
+        setProgress("count_sleep", 1);
         startAndPlay();
         tapLevel(1);
         tap("Play");
         waitFor("ramka");
-        touch(engine::TouchPhase::Began, place);
-        run(0.2F);
-        touch(engine::TouchPhase::Ended, place);
-        run(1);
-        EXPECT_EQ(status(), eLevelStatusPlayerTurn);
-        EXPECT_EQ(profile().count_sleep, 1);
-        EXPECT_FALSE(sees("menu_add"));
-        EXPECT_FALSE(sees("ramka"));
+    };
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"at the start", enter},
+        {"from the bar",
+         [&] {
+             enter();
+             dismissTargets();
+             tap("xml/gameplaymenu.xml>Share");
+             ASSERT_TRUE(sees("ramka"));
+         }},
+    };
+    for (const auto& [opening, open] : openings) {
+        for (const auto& [control, place] : controls) {
+            SCOPED_TRACE(engine::concat(opening, ", over ", control));
+            open();
+            touch(engine::TouchPhase::Began, place);
+            run(0.2F);
+            touch(engine::TouchPhase::Moved, place + Vec2{2, 0});
+            run(0.1F);
+            touch(engine::TouchPhase::Ended, place + Vec2{2, 0});
+            run(1);
+            EXPECT_FALSE(sees("ramka"));
+            EXPECT_EQ(status(), eLevelStatusPlayerTurn);
+            EXPECT_EQ(profile().count_sleep, 1);
+            EXPECT_FALSE(sees("menu_add"));
+            EXPECT_FALSE(sees("SelectMorvane"));
+        }
     }
 }
 

@@ -107,6 +107,37 @@ TEST_F(Touches, AControlAnswersOnlyTheReleaseOfATouchThatWentDownOnIt) {
     }
 }
 
+TEST_F(Touches, WhatThePressDidNotReachHearsNothingOfTheRestOfTheTouch) {
+    const auto addDraggableButton = [&] {
+        cButton& button = addButton(scene());
+        button.setClickUpDownMoveCancell(record, ePictureClickMove);
+        return &button;
+    };
+    const auto dragOverButton = [&] {
+        touch(TouchPhase::Moved, {101, 100});
+        touch(TouchPhase::Ended, {101, 100});
+        return std::exchange(g_clicks, "");
+    };
+    cButton* button = addDraggableButton();
+    cPicture& cover = pictureOf("Pos='100 100'");
+    cover.setClickUpDownMoveCancell(
+        [](const sClick& click) {
+            record(click);
+            click.touch.stopPropagation();
+        },
+        ePictureClickDown);
+    touch(TouchPhase::Began, {100, 100});
+    cover.setVisible(false);
+    EXPECT_EQ(dragOverButton(), "Pd ") << "the cover took the press, and went";
+
+    scene().removeChild(button);
+    touch(TouchPhase::Began, {100, 100});
+    button = addDraggableButton();
+    EXPECT_EQ(dragOverButton(), "") << "the button came after the press";
+    EXPECT_EQ(button->status(), eButtonNormal);
+    EXPECT_EQ(clicksOfTap({100, 100}), "Bu ");
+}
+
 TEST_F(Touches, ReachNothingBeyondTheEdgeOfTheScreen) {
     cButton& button = addButton(scene());
     button.sprite().setPosition({0, 100});
