@@ -1,9 +1,13 @@
 #include "desktop/desktop_device.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "desktop/window.h"
 #include "engine/log.h"
@@ -16,7 +20,58 @@ std::string variable(const char* name) {
     return value ? value : "";
 }
 
+// Differs between two runs, and between two devices of one run: the clocks, the process, and
+// where the program, its stack and the device lie in memory.
+std::seed_seq fallbackSeed(const void* device) {
+    std::vector<std::uint32_t> parts;
+    const auto add = [&parts](std::uint64_t value) {
+        parts.push_back(static_cast<std::uint32_t>(value));
+        parts.push_back(static_cast<std::uint32_t>(value >> 32));
+    };
+    const int on_stack = 0;
+    add(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    add(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    add(static_cast<std::uint64_t>(getpid()));
+    add(reinterpret_cast<std::uintptr_t>(device));
+    add(reinterpret_cast<std::uintptr_t>(&on_stack));
+    add(reinterpret_cast<std::uintptr_t>(&fallbackSeed));
+    return std::seed_seq(parts.begin(), parts.end());
+}
+
 }  // namespace
+
+RandomSource openSystemRandomness() {
+    auto source = std::make_shared<std::random_device>();
+    return [source] { return (*source)(); };
+}
+
+DesktopDevice::DesktopDevice(Window& window, const std::function<RandomSource()>& open_randomness)
+    : m_window(window) {
+    try {
+        m_randomness = open_randomness();
+    } catch (const std::exception& problem) {
+        fallBack(problem);
+    }
+}
+
+std::uint32_t DesktopDevice::randomNumber() {
+    if (m_randomness) {
+        try {
+            return m_randomness();
+        } catch (const std::exception& problem) {
+            fallBack(problem);
+        }
+    }
+    return static_cast<std::uint32_t>(m_fallback() >> 32);
+}
+
+void DesktopDevice::fallBack(const std::exception& problem) {
+    m_randomness = nullptr;
+    std::seed_seq seed = fallbackSeed(this);
+    m_fallback.seed(seed);
+    engine::logWarning("the system's randomness cannot be had (", problem.what(),
+                       "), so the game draws from the clock and the process");
+}
 
 std::chrono::microseconds DesktopDevice::now() const {
     return std::chrono::floor<std::chrono::microseconds>(

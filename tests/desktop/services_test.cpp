@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
+
 #include "desktop/curl_http.h"
+#include "desktop/desktop_device.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/options.h"
+#include "desktop/window.h"
 #include "engine/log.h"
 #include "framework/profile.h"
 #include "support/headless_host.h"
@@ -68,6 +76,53 @@ TEST(Audio, PlaysOnADeviceAndStaysSilentWithoutOne) {
         EXPECT_TRUE(!plays || Mix_PausedMusic()) << "coming back does not undo the player's switch";
     }
     EXPECT_THAT(host.warnings, testing::IsEmpty());
+}
+
+TEST(Device, StartsAndDrawsWhenTheSystemHasNoRandomnessToGive) {
+    HeadlessHost host;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    desktop::Window window({1280, 720});
+    constexpr const char* kCannotOpen = "random_device could not be opened";
+    constexpr const char* kCannotRead = "random_device could not be read";
+    const auto unavailable = []() -> desktop::RandomSource {
+        throw std::runtime_error(kCannotOpen);
+    };
+    const auto failsAtTheThirdDraw = [] {
+        return [draws = 0U]() mutable {
+            if (++draws == 3) throw std::runtime_error(kCannotRead);
+            return draws;
+        };
+    };
+    const struct {
+        const char* problem;
+        std::function<desktop::RandomSource()> open;
+        std::vector<std::uint32_t> first_draws;
+    } cases[] = {{kCannotOpen, unavailable, {}}, {kCannotRead, failsAtTheThirdDraw, {1, 2}}};
+    for (const auto& [problem, open, first_draws] : cases) {
+        SCOPED_TRACE(problem);
+        std::srand(1);
+        const int first_c_draw = std::rand();
+        std::srand(1);
+        std::array<std::set<std::uint32_t>, 2> draws;
+        std::vector<std::uint32_t> taken;
+        {
+            std::array<std::optional<desktop::DesktopDevice>, 2> devices;
+            for (auto& device : devices) device.emplace(window, open);
+            for (std::size_t i = 0; i < 1000; ++i) {
+                for (std::size_t d = 0; d < devices.size(); ++d) {
+                    const std::uint32_t number = devices[d]->randomNumber();
+                    draws[d].insert(number);
+                    if (d == 0 && i < first_draws.size()) taken.push_back(number);
+                }
+            }
+        }
+        EXPECT_EQ(taken, first_draws) << "the system's draws while it gives them";
+        EXPECT_GT(draws[0].size(), 990U);
+        EXPECT_NE(draws[0], draws[1]) << "two devices of one moment draw apart";
+        EXPECT_EQ(std::rand(), first_c_draw) << "the C generator is left alone";
+        const auto one_line = HasSubstr(engine::concat("randomness cannot be had (", problem));
+        EXPECT_THAT(std::exchange(host.warnings, {}), testing::ElementsAre(one_line, one_line));
+    }
 }
 
 TEST(Options, TakeSizesFromFiveByFourToSixteenByNine) {
