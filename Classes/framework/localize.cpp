@@ -33,7 +33,11 @@ sGameLangLib readRecord(const cXmlNode& element) {
 
 int cLocalize::slotOfLanguage(std::string_view code) {
     const auto found = std::ranges::find(kLanguages, code, &sLanguage::code);
-    return found == kLanguages.end() ? 0 : found->slot;
+    return found == kLanguages.end() ? kEnglish : found->slot;
+}
+
+bool cLocalize::isLanguage(int slot) {
+    return std::ranges::count(kLanguages, slot, &sLanguage::slot) > 0;
 }
 
 cLocalize::cLocalize() : m_current(cProfile::getInstance()->Lang) {}

@@ -24,12 +24,15 @@ struct sGameLangLib {
 /// The dictionary and the current language. A text picks a change up when it is next shown.
 class cLocalize : public engine::Layer, public cSingleton<cLocalize> {
 public:
+    static constexpr int kEnglish = 0;
     /// One past the last language slot. It finds no texts.
     static constexpr int kNoLanguage = 10;
 
     static std::unique_ptr<cLocalize> create() { return std::make_unique<cLocalize>(); }
     /// The slot for a two-letter code; English for a language that the game does not speak.
     static int slotOfLanguage(std::string_view code);
+    /// Whether the slot holds one of the game's languages: not every slot below `kNoLanguage` does.
+    static bool isLanguage(int slot);
 
     /// Starts in the language of the profile, which must exist.
     cLocalize();

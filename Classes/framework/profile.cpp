@@ -117,6 +117,12 @@ void cProfile::loadProgress(cXml* document) {
     FistRun = settings.get<int>("FistRun");
     UniqueId = settings.get<std::string>("UniqueId");
     Lang = settings.get<int>("Lang");
+    // A slot without a language would blank every word of the game.
+    if (!cLocalize::isLanguage(Lang)) {
+        settings.warn(
+            engine::concat("has Lang ", Lang, ", which names no language; taking English"));
+        Lang = cLocalize::kEnglish;
+    }
 }
 
 // Only attributes that the document already holds are written.

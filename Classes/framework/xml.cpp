@@ -104,13 +104,20 @@ bool cXmlNode::readNumbers(const char* name, std::initializer_list<float*> out) 
 }
 
 void cXmlNode::warn(std::string_view problem) const {
-    if (m_document) engine::logWarning(m_document->fileName(), ": ", m_node.path(), ' ', problem);
+    if (m_document) {
+        engine::logWarning(m_document->sourceName(), ": ", m_node.path(), ' ', problem);
+    }
 }
 
 std::unique_ptr<cXml> cXml::loadXML(const std::string& name) {
     auto document = std::make_unique<cXml>(name);
     const std::string saved = document->savedPath();
-    document->parse(engine::files().exists(saved) ? saved : engine::resources().fullPath(name));
+    if (engine::files().exists(saved)) {
+        document->m_source = saved;
+        document->parse(saved);
+    } else {
+        document->parse(engine::resources().fullPath(name));
+    }
     return document;
 }
 
@@ -121,7 +128,10 @@ std::unique_ptr<cXml> cXml::loadOrRestore(const std::string& name,
         const auto holds = [&](const char* path) {
             return !document->m_document.first_element_by_path(path).empty();
         };
-        if (document->parse(saved) && std::ranges::all_of(required, holds)) return document;
+        if (document->parse(saved) && std::ranges::all_of(required, holds)) {
+            document->m_source = saved;
+            return document;
+        }
         document->setSavedCopyAside();
     }
     document->parse(engine::resources().fullPath(name));
@@ -142,7 +152,7 @@ std::string cXml::getAbsolutFileName(const std::string& name) {
 cXmlNode cXml::requireNode(const char* name) const {
     const cXmlNode root = getNode(name);
     // An empty document has had its warning.
-    if (!root && m_document.first_child()) engine::logWarning(m_name, ": has no <", name, ">");
+    if (!root && m_document.first_child()) engine::logWarning(m_source, ": has no <", name, ">");
     return root;
 }
 

@@ -71,9 +71,12 @@ public:
     /// The name without its first folder, which is its name in the writable folder.
     static std::string getAbsolutFileName(const std::string& name);
 
-    explicit cXml(std::string name) : m_name(std::move(name)) {}
+    explicit cXml(std::string name) : m_name(std::move(name)), m_source(m_name) {}
 
     const std::string& fileName() const { return m_name; }
+    /// The file that the document was read from, as warnings name it: the saved copy in the
+    /// writable folder, or the asset's name.
+    const std::string& sourceName() const { return m_source; }
     /// The root element of that name, or none.
     cXmlNode getNode(const char* name) const { return {m_document.child(name), this}; }
     /// The same for a root that must be there: its absence is a warning.
@@ -89,6 +92,7 @@ private:
     void setSavedCopyAside();
 
     std::string m_name;
+    std::string m_source;
     pugi::xml_document m_document;
     bool m_may_save = true;
 };

@@ -91,7 +91,7 @@ void cWorld::ConstructLevel(int world_number, ClickCallback on_level_click) {
     const int world = world_number - 1;
     std::vector<cXmlNode> records = profile().worldRecord(world).children();
     if (records.size() != m_cells.size()) {
-        engine::logWarning(controller().m_progress->fileName(), ": holds ", records.size(),
+        engine::logWarning(controller().m_progress->sourceName(), ": holds ", records.size(),
                            " levels of world ", world_number);
         records.resize(m_cells.size());
     }

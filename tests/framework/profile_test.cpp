@@ -139,11 +139,30 @@ TEST_F(Profile, NumbersFromTheFileAreBroughtIntoRange) {
     for (const auto& [attribute, stored, field, loaded] : cases) {
         saveTemplateWith(attribute, stored);
         EXPECT_EQ(loadProfile().*field, loaded) << attribute;
-        EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("datag4.xml")));
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(testing::StartsWith(files.writableFolder() + "datag4.xml: ")));
     }
     cProfile& profile = loadProfile();
     profile.pluslife(INT_MAX);
     EXPECT_EQ(profile.Life, INT_MAX);
+}
+
+TEST_F(Profile, ALangThatNamesNoLanguageLoadsAsEnglishWithAWarningAboutThePlayersFile) {
+    for (const char* stored : {"99", "-1", "2147483647", "5", "9", "10"}) {
+        SCOPED_TRACE(stored);
+        saveTemplateWith("Lang", stored);
+        EXPECT_EQ(loadProfile().Lang, cLocalize::kEnglish);
+        sGameLangLib play;
+        ASSERT_TRUE(cLocalize::getInstance()->getNewString(play, 1));
+        EXPECT_EQ(play.text, "Play");
+        EXPECT_THAT(
+            std::exchange(warnings, {}),
+            ElementsAre(testing::AllOf(testing::StartsWith(files.writableFolder() + "datag4.xml: "),
+                                       HasSubstr(std::string("Lang ") + stored))));
+    }
+    saveTemplateWith("Lang", "3");
+    EXPECT_EQ(loadProfile().Lang, 3);
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Profile, DamagedProgressIsSetAsideAndTheTemplateTakesOver) {
