@@ -225,6 +225,7 @@ private:
 
     // objectives.cpp
     void killBrakkel(ePlayerType loser, sBoardCell& cell);
+    void bookLoss(ePlayerType loser, sBoardCell& cell);
     void chkUnFrozenStatue();
     int whitesAround(sGridPos at) const;
     void freeStatue(sBoardCell& cell);
@@ -262,7 +263,7 @@ private:
     void takeBonus(sBoardCell& cell, ePlayerType taker);
     ePlayerType victimSide() const { return opponentOf(m_bonus_taker); }
     void hitWithBall(sBoardCell& cell);
-    void changeSide(sBoardCell& cell);
+    void bookNewChicks(const Cells& turned);
     Cells removablePiecesOf(ePlayerType side);
     void sendPiecesAway(const Cells& pieces);
     void hideEffectOverlays();

@@ -1,8 +1,8 @@
 // What the eight bonuses do to the board.
 //
 // Booking a piece may free a statue, so each step lists its pieces before it changes any: a chick
-// that has just thawed is never caught by the step that freed it. A piece is booked once it has
-// changed hands, so that the statues see it as it now stands.
+// that has just thawed is never caught by the step that freed it. Pieces are booked once they have
+// changed hands, so that the statues see the board as the step leaves it.
 
 #include <algorithm>
 
@@ -180,24 +180,32 @@ void cBoard::showSleepEnd() {
     }
 }
 
-// Reverse and mix: the same whoever took them.
-
-void cBoard::changeSide(sBoardCell& cell) {
-    const ePlayerType loser = cell.owner;
-    turnPiece(cell);
-    if (loser == ePlayerBlack) killBrakkel(ePlayerBlack, cell);
-}
+// Reverse and mix: the same whoever took them. A step turns all of its pieces before it books any.
 
 void cBoard::showReversStart() {
     m_sounds.reverse.Play();
-    for (sBoardCell* const cell : allPieces()) changeSide(*cell);
+    const Cells turned = allPieces();
+    for (sBoardCell* const cell : turned) turnPiece(*cell);
+    bookNewChicks(turned);
 }
 
 void cBoard::showShuffleProgress() {
     m_sounds.mix.Play();
+    Cells turned;
     for (sBoardCell* const cell : allPieces()) {
-        if (randomBelow(100) < kMixChance) changeSide(*cell);
+        if (randomBelow(100) >= kMixChance) continue;
+        turnPiece(*cell);
+        turned.push_back(cell);
     }
+    bookNewChicks(turned);
+}
+
+// Of the pieces that have changed sides, those that are white now were crows.
+void cBoard::bookNewChicks(const Cells& turned) {
+    for (sBoardCell* const cell : turned) {
+        if (cell->owner == ePlayerWhite) bookLoss(ePlayerBlack, *cell);
+    }
+    chkUnFrozenStatue();
 }
 
 // Stone: free cells are blocked for good.
