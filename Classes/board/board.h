@@ -246,6 +246,7 @@ private:
     void GenerateAiPoints();
     void hatchEgg(sBoardCell& cell);
     void showEgg(sBoardCell& cell);
+    bool showsEgg(const sBoardCell& cell) const;
     std::optional<sMove> findBestAiTurn() const;
 
     // middle_turn.cpp

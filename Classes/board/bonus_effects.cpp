@@ -145,10 +145,8 @@ void cBoard::hitWithBall(sBoardCell& cell) {
 }
 
 // The ball's end clears its cross: from the bonus cell outwards up to the first blocked cell, short
-// of column 0 and row 0. The hits are cleared wherever they are, as a flash off the cross would
-// otherwise stay on its last frame.
+// of column 0 and row 0. A flash off the cross is left on its last frame, which is empty.
 void cBoard::showMolotEnd() {
-    hideEffectOverlays();
     for (const sGridPos step : kBallCross) {
         const auto is_on_cross = [step](sGridPos at) {
             return at.isOnBoard() && (step.x >= 0 || at.x >= 1) && (step.y >= 0 || at.y >= 1);
