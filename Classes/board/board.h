@@ -225,6 +225,7 @@ private:
 
     // objectives.cpp
     void killBrakkel(ePlayerType loser, sBoardCell& cell);
+    void bookLoss(ePlayerType loser, sBoardCell& cell);
     void chkUnFrozenStatue();
     int whitesAround(sGridPos at) const;
     void freeStatue(sBoardCell& cell);
@@ -245,6 +246,7 @@ private:
     void GenerateAiPoints();
     void hatchEgg(sBoardCell& cell);
     void showEgg(sBoardCell& cell);
+    bool showsEgg(const sBoardCell& cell) const;
     std::optional<sMove> findBestAiTurn() const;
 
     // middle_turn.cpp
@@ -262,7 +264,7 @@ private:
     void takeBonus(sBoardCell& cell, ePlayerType taker);
     ePlayerType victimSide() const { return opponentOf(m_bonus_taker); }
     void hitWithBall(sBoardCell& cell);
-    void changeSide(sBoardCell& cell);
+    void bookNewChicks(const Cells& turned);
     Cells removablePiecesOf(ePlayerType side);
     void sendPiecesAway(const Cells& pieces);
     void hideEffectOverlays();

@@ -1,8 +1,8 @@
 // What the eight bonuses do to the board.
 //
 // Booking a piece may free a statue, so each step lists its pieces before it changes any: a chick
-// that has just thawed is never caught by the step that freed it. A piece is booked once it has
-// changed hands, so that the statues see it as it now stands.
+// that has just thawed is never caught by the step that freed it. Pieces are booked once they have
+// changed hands, so that the statues see the board as the step leaves it.
 
 #include <algorithm>
 
@@ -145,10 +145,8 @@ void cBoard::hitWithBall(sBoardCell& cell) {
 }
 
 // The ball's end clears its cross: from the bonus cell outwards up to the first blocked cell, short
-// of column 0 and row 0. The hits are cleared wherever they are, as a flash off the cross would
-// otherwise stay on its last frame.
+// of column 0 and row 0. A flash off the cross is left on its last frame, which is empty.
 void cBoard::showMolotEnd() {
-    hideEffectOverlays();
     for (const sGridPos step : kBallCross) {
         const auto is_on_cross = [step](sGridPos at) {
             return at.isOnBoard() && (step.x >= 0 || at.x >= 1) && (step.y >= 0 || at.y >= 1);
@@ -180,24 +178,32 @@ void cBoard::showSleepEnd() {
     }
 }
 
-// Reverse and mix: the same whoever took them.
-
-void cBoard::changeSide(sBoardCell& cell) {
-    const ePlayerType loser = cell.owner;
-    turnPiece(cell);
-    if (loser == ePlayerBlack) killBrakkel(ePlayerBlack, cell);
-}
+// Reverse and mix: the same whoever took them. A step turns all of its pieces before it books any.
 
 void cBoard::showReversStart() {
     m_sounds.reverse.Play();
-    for (sBoardCell* const cell : allPieces()) changeSide(*cell);
+    const Cells turned = allPieces();
+    for (sBoardCell* const cell : turned) turnPiece(*cell);
+    bookNewChicks(turned);
 }
 
 void cBoard::showShuffleProgress() {
     m_sounds.mix.Play();
+    Cells turned;
     for (sBoardCell* const cell : allPieces()) {
-        if (randomBelow(100) < kMixChance) changeSide(*cell);
+        if (randomBelow(100) >= kMixChance) continue;
+        turnPiece(*cell);
+        turned.push_back(cell);
     }
+    bookNewChicks(turned);
+}
+
+// Of the pieces that have changed sides, those that are white now were crows.
+void cBoard::bookNewChicks(const Cells& turned) {
+    for (sBoardCell* const cell : turned) {
+        if (cell->owner == ePlayerWhite) bookLoss(ePlayerBlack, *cell);
+    }
+    chkUnFrozenStatue();
 }
 
 // Stone: free cells are blocked for good.

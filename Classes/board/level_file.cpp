@@ -28,10 +28,16 @@ std::optional<sGridPos> readPosition(const cXmlNode& record) {
     return std::nullopt;
 }
 
-/// A piece may not share its cell with another, nor with anything that blocks the cell.
+/// A piece, a hole, a statue or a fan goes only on a cell that holds none of them: a statue on a
+/// void would thaw into a chick without a floor.
 bool isTaken(const cXmlNode& record, const sBoardCell& cell) {
-    if (cell.is_empty) return false;
-    skip(record, "Pos", "already holds a piece");
+    if (!cell.is_empty) {
+        skip(record, "Pos", "already holds a piece");
+    } else if (cell.is_blocked) {
+        skip(record, "Pos", "is blocked already");
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -22,13 +22,17 @@ bool allDone(const std::vector<sObjective>& objectives) {
 
 }  // namespace
 
-// Books a piece that `loser` has lost on a cell. Whatever else wins a cell for the player is booked
-// as a black loss too.
+// Books a piece that `loser` has lost on a cell, and looks at the statues. Whatever else wins a
+// cell for the player is booked as a black loss too.
 void cBoard::killBrakkel(ePlayerType loser, sBoardCell& cell) {
-    if (loser == ePlayerBlack) addPoints(cell.pos);
+    bookLoss(loser, cell);
     chkUnFrozenStatue();
-    if (loser != ePlayerBlack) return;
+}
 
+// What the player gains with a crow: its points, and the clover or crown on its cell.
+void cBoard::bookLoss(ePlayerType loser, sBoardCell& cell) {
+    if (loser != ePlayerBlack) return;
+    addPoints(cell.pos);
     if (std::exchange(cell.has_green_line, false)) {
         markDone(m_green_lines, cell.grid);
         cell.green_line_picture->setPlayAnimation(true);

@@ -98,12 +98,18 @@ void cBoard::showEgg(sBoardCell& cell) {
     cell.overlay_picture->setZOrder(kEggDepth);
 }
 
+// A bonus's flash may rest on the overlay, on an empty last frame.
+bool cBoard::showsEgg(const sBoardCell& cell) const {
+    return cell.overlay_picture->isVisible() &&
+           cell.overlay_picture->sprite().texture() == m_looks.egg->sprite().texture();
+}
+
 void cBoard::HideaddOnePlayerAi() {
     if (!m_egg) return;
     sBoardCell& nest = cellAt(m_egg->cell);
     if (!canHatch(nest)) {
         nest.overlay_picture->hidePicture();
-    } else if (!nest.overlay_picture->isVisible()) {
+    } else if (!showsEgg(nest)) {
         // A bonus has borrowed the overlay, or the piece that covered the egg has gone.
         showEgg(nest);
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 
 #include "assets_fixture.h"
 #include "framework/localize.h"
@@ -82,6 +83,33 @@ TEST_F(ShippedAssets, TheFontsHaveAGlyphForEveryCharacter) {
                 << name << " lacks U+" << std::hex << *code;
         }
     }
+}
+
+// The ball leaves its flashes off its cross on their last frame, so that frame must show nothing.
+TEST_F(ShippedAssets, TheBallsFlashEndsOnAnEmptyFrame) {
+    pugi::xml_document board;
+    ASSERT_TRUE(board.load_file((kAssets / "xml/board.xml").c_str()));
+    const pugi::xml_node flash = board.select_node("/Board/BonusBallBam/Picture").node();
+    const desktop::Surface sheet(SDL_ConvertSurfaceFormat(
+        desktop::Surface(IMG_Load((kAssets / flash.attribute("Texture").value()).c_str())).get(),
+        SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(sheet);
+    int columns = 0;
+    int rows = 0;
+    std::istringstream(flash.attribute("Animation_columns_rows").value()) >> columns >> rows;
+    const int last = flash.attribute("Animation_count").as_int() - 1;
+    ASSERT_TRUE(columns > 0 && rows > 0 && last > 0);
+    const int width = sheet->w / columns;
+    const int height = sheet->h / rows;
+
+    int seen = 0;
+    const auto* pixels = static_cast<const Uint8*>(sheet->pixels);
+    for (int y = last / columns * height; y < (last / columns + 1) * height; ++y) {
+        for (int x = last % columns * width; x < (last % columns + 1) * width; ++x) {
+            seen += pixels[y * sheet->pitch + x * 4 + 3] != 0;
+        }
+    }
+    EXPECT_EQ(seen, 0) << "pixels left on the last frame";
 }
 
 }  // namespace

@@ -61,12 +61,17 @@ protected:
     static const sBoardCell& cell(sGridPos at) { return match().cell(at); }
     static eLevelStatus status() { return controller().getLevelStatus(); }
 
-    /// Whether a picture is on show with the texture of that template of the board file.
-    static bool shows(const cPicture* picture, const std::string& look) {
+    /// A template of the board file.
+    static const cPicture* look(const std::string& name) {
         const auto& nodes = match().children();
-        const auto found = std::ranges::find(nodes, look, &engine::Node::name);
-        return picture->isVisible() && found != nodes.end() &&
-               picture->sprite().texture() == static_cast<cPicture&>(**found).sprite().texture();
+        const auto found = std::ranges::find(nodes, name, &engine::Node::name);
+        return found == nodes.end() ? nullptr : static_cast<const cPicture*>(found->get());
+    }
+    /// Whether a picture is on show with the texture of that template.
+    static bool shows(const cPicture* picture, const std::string& name) {
+        const cPicture* const template_picture = look(name);
+        return picture->isVisible() && template_picture &&
+               picture->sprite().texture() == template_picture->sprite().texture();
     }
 
     /// What must hold whenever the board is at rest.

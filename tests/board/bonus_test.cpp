@@ -82,19 +82,29 @@ TEST_F(Bonus, ABallTurnsThreeVictimsOrAllThereAre) {
     EXPECT_FALSE(game.sees("BonusBallJump"));
 }
 
+// The ball of the bar starts from (0, 0), and hits all three crows.
 TEST_F(Bonus, TheBallsEndClearsItsCrossUpToTheFirstBlockedCell) {
     game.setProgress("open_bonus_molnia", 0);
     game.setProgress("count_molnia", 1);
-    setBoard(". / # / . . / w b . # .");
+    setBoard("b / # / . b / w b . # .");
     const std::vector<sGridPos> cleared{{1, 0}, {2, 0}, {0, 1}};
-    const std::vector<sGridPos> kept{{4, 0}, {0, 3}, {1, 1}};
+    const std::vector<sGridPos> kept{{4, 0}, {2, 1}};
     for (const std::vector<sGridPos>& cells : {cleared, kept}) {
         for (const sGridPos at : cells) cell(at).overlay_picture->showPicture();
     }
     game.tap("button_molnia");
     leaveStatus();
+    EXPECT_EQ(board(), "w _ _ _ _ / # _ _ _ _ / . w _ _ _ / w w . # .");
     for (const sGridPos at : cleared) EXPECT_FALSE(cell(at).overlay_picture->isVisible()) << at;
     for (const sGridPos at : kept) EXPECT_TRUE(cell(at).overlay_picture->isVisible()) << at;
+    // The flashes off the cross rest on their last frame.
+    for (const sGridPos at : {sGridPos{1, 1}, sGridPos{0, 3}}) {
+        const cPicture& flash = *cell(at).overlay_picture;
+        EXPECT_TRUE(shows(&flash, "BonusBallBam") && !flash.isPlaying()) << at;
+        EXPECT_EQ(flash.sprite().textureRect().x,
+                  flash.lookRect().width * static_cast<float>(flash.frameCount() - 1))
+            << at;
+    }
 }
 
 TEST_F(Bonus, AReverseTurnsEveryPieceAndPaysThePlayerWhoeverTookIt) {

@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -65,6 +66,42 @@ TEST_F(LevelFile, APieceSharesItsCellWithNothingThatBlocksIt) {
         EXPECT_THAT(std::exchange(game.warnings, {}),
                     ElementsAre(AllOf(HasSubstr("w_1_1.xml"), HasSubstr("Odd"))));
     }
+}
+
+TEST_F(LevelFile, ABlockerOnABlockedCellIsSkipped) {
+    const auto list = [](const char* name, const std::string& records) {
+        return engine::concat('<', name, '>', records, "</", name, '>');
+    };
+    const std::string hole = "<A Pos='0 0'/>";
+    const std::string void_cell = "<A Pos='0 0' Type='-1'/>";
+    const std::string odd_statue = list("FrozenStatue", "<Odd Pos='0 0'/>");
+    const std::string odd_fan = list("Middly", "<Odd Pos='0 0' Type='1'/>");
+    struct Case {
+        std::string lists;
+        const char* after;
+        std::size_t statues_and_fans;
+    };
+    for (const auto& [lists, after, statues_and_fans] : {
+             Case{list("BlackHole", hole + "<Odd Pos='0 0' Type='-1'/>"), "#", 0},
+             Case{list("BlackHole", void_cell + "<Odd Pos='0 0'/>"), "_", 0},
+             Case{list("BlackHole", hole) + odd_statue, "#", 0},
+             Case{list("BlackHole", void_cell) + odd_statue, "_", 0},
+             Case{list("FrozenStatue", "<A Pos='0 0'/><Odd Pos='0 0'/>"), "F", 1},
+             Case{list("BlackHole", void_cell) + odd_fan, "_", 0},
+             Case{list("BlackHole", hole) + odd_fan, "#", 0},
+             Case{list("FrozenStatue", "<A Pos='0 0'/>") + odd_fan, "F", 1},
+             Case{list("Middly", "<A Pos='0 0'/><Odd Pos='0 0' Type='1'/>"), "<", 1},
+         }) {
+        SCOPED_TRACE(lists);
+        load(lists);
+        EXPECT_EQ(drawBoard({0, 0}), after);
+        EXPECT_EQ(match().statues().size() + match().middleObjects().size(), statues_and_fans);
+        EXPECT_THAT(std::exchange(game.warnings, {}),
+                    ElementsAre(AllOf(HasSubstr("w_1_1.xml"), HasSubstr("Odd"))));
+    }
+    // A sliding line blocks nothing, and may name its row from a void.
+    load(list("BlackHole", void_cell) + list("Middly", "<A Pos='0 0' Type='4'/>"));
+    EXPECT_EQ(match().middleObjects().size(), 1U);
 }
 
 TEST_F(LevelFile, EveryShippedLevelCountsThePiecesOnItsGrid) {

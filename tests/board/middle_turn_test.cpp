@@ -5,8 +5,8 @@ namespace {
 /// The middle turn by itself, on the rows above a move that is never made.
 class MiddleTurn : public BoardTest {
 protected:
-    void setRows(const std::string& rows, const std::vector<sMiddleTurnActivity>& lines = {}) {
-        setLevel({rows + " / _ / w b *", {}, lines});
+    void setRows(const std::string& rows, const std::vector<sMiddleTurnActivity>& objects = {}) {
+        setLevel({rows + " / _ / w b *", {}, objects});
         match().clearPlayerOptions();
     }
     void play() {
@@ -109,6 +109,15 @@ TEST_F(MiddleTurn, EverythingOnBothCellsOfASwapStaysWithItsCell) {
         play();
         EXPECT_EQ(rows(9), after);
     }
+}
+
+// The fan's mark goes along with the piece it has pushed, so that a later fan does not push it
+// again.
+TEST_F(MiddleTurn, APieceIsPushedOnceEvenWhenARowHasCarriedIt) {
+    setRows(". v / . b / . . / _ . / . #", {{.cell = {1, 3}, .type = eMiddleLinePropellerRow},
+                                            {.cell = {0, 2}, .type = eMiddleVentilatorDown}});
+    play();
+    EXPECT_EQ(rows(2, 5), ". v / . . / . . / b _ / ^ #");
 }
 
 TEST_F(MiddleTurn, AColumnSlidesAfterItsRestAndCarriesTheEgg) {

@@ -2,7 +2,21 @@
 
 namespace {
 
-using Objectives = BoardTest;
+class Objectives : public BoardTest {
+protected:
+    /// The chicks in a statue's block, not counting the statue's own cell.
+    static int chicksAround(sGridPos statue) {
+        int chicks = 0;
+        for (int x = statue.x - 1; x <= statue.x + 1; ++x) {
+            for (int y = statue.y - 1; y <= statue.y + 1; ++y) {
+                const sGridPos at{std::clamp(x, 0, kBoardWidth - 1),
+                                  std::clamp(y, 0, kBoardHeight - 1)};
+                chicks += at != statue && cell(at).holds(ePlayerWhite);
+            }
+        }
+        return chicks;
+    }
+};
 
 TEST_F(Objectives, AreReachedByThePlayersMove) {
     struct Case {
@@ -75,6 +89,42 @@ TEST_F(Objectives, AStatueIsFreedOnceAFanASlideOrABonusHasSurroundedIt) {
         move({0, 0}, {2, 0});
         runTo(eLevelStatusAiPrepare);
         EXPECT_EQ(board(), after) << level.drawing;
+    }
+}
+
+TEST_F(Objectives, AReverseFreesNoStatueWithChicksThatItThenTurns) {
+    setBoard(". F w / b . w / w b 3");
+    move({0, 0}, {2, 0});
+    runTo(eLevelStatusAiPrepare);
+    EXPECT_EQ(board(), ". F b / w . b / b b b");
+    EXPECT_EQ(cell({1, 2}).obstacle_picture->pictureFrame(), 1);
+    EXPECT_EQ(match().getPlayerPoints(), 30) << "the move, its crow, and the crow turned white";
+}
+
+// With the statues looked at while a step is half done, one seed in ten thaws a statue too early.
+TEST_F(Objectives, AMixLooksAtTheStatuesOnceEachOfItsStepsIsDone) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(seed);
+        setBoard("b b w b b / b F b F b / w b b b w / _ / w b 4");
+        std::srand(seed);
+        move({0, 0}, {2, 0});
+        std::vector<bool> was_done(match().statues().size());
+        // The steps are half a second apart, so a frame holds at most one.
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                for (std::size_t i = 0; i < was_done.size(); ++i) {
+                    const sFrozenStatue& statue = match().statues()[i];
+                    if (statue.done && !was_done[i]) {
+                        EXPECT_GE(chicksAround(statue.cell), 3) << "thawed at " << statue.cell;
+                    } else if (!statue.done) {
+                        EXPECT_LT(chicksAround(statue.cell), 3)
+                            << "still frozen at " << statue.cell;
+                    }
+                    was_done[i] = statue.done;
+                }
+                return status() != eLevelStatusBonus;
+            },
+            10, kLongFrame));
     }
 }
 

@@ -90,4 +90,16 @@ TEST_F(Opponent, AnEggIsSeenAgainAfterABlastHasPassedOverIt) {
     EXPECT_TRUE(shows(cell({4, 2}).overlay_picture, "TurnPreshowOptionBlack"));
 }
 
+TEST_F(Opponent, AnEggIsSeenAgainOverASpentFlash) {
+    setBoard("w b * b * # .");
+    move({0, 0}, {2, 0});
+    nextTurn();
+    // As when the player's move takes a ball that hits a crow on the egg, a fan blows the piece
+    // off, and the computer sleeps through its turn.
+    playLook(*cell({6, 0}).overlay_picture, *look("BonusBallBam"));
+    game.run(1.1F, kLongFrame);
+    match().HideaddOnePlayerAi();
+    EXPECT_TRUE(shows(cell({6, 0}).overlay_picture, "TurnPreshowOptionBlack"));
+}
+
 }  // namespace

@@ -17,8 +17,8 @@ DrawnLevel randomLevel(std::mt19937& random) {
 
     const sGridPos crossing{static_cast<int>(random() % kBoardWidth),
                             static_cast<int>(random() % kBoardHeight)};
-    DrawnLevel level{.sliding_lines = {{.cell = crossing, .type = eMiddleLinePropellerRow},
-                                       {crossing, eMiddleLinePropellerColumn, 0, 1}}};
+    DrawnLevel level{.middle_objects = {{.cell = crossing, .type = eMiddleLinePropellerRow},
+                                        {crossing, eMiddleLinePropellerColumn, 0, 1}}};
     for (int y = kBoardHeight - 1; y >= 0; --y) {
         for (int x = 0; x < kBoardWidth; ++x) {
             const bool is_track = (y == crossing.y && x < 2) || (x == crossing.x && y == 0);

@@ -128,8 +128,9 @@ std::string DrawnLevel::xml() const {
         }
     }
     if (targets) writer.setTargets(*targets);
-    for (const sMiddleTurnActivity& line : sliding_lines) {
-        writer.add("Middly", line.cell, attribute("Type", line.type) + attribute("Opt", line.opt));
+    for (const sMiddleTurnActivity& object : middle_objects) {
+        writer.add("Middly", object.cell,
+                   attribute("Type", object.type) + attribute("Opt", object.opt));
     }
     for (const sHelpHandTarget& stop : help) {
         writer.add("HelpHand", stop.cell, attribute("Type", stop.page));

@@ -20,7 +20,8 @@
 struct DrawnLevel {
     std::string drawing;
     std::optional<std::vector<sWinTypeList>> targets;  ///< without any list, half of the pieces
-    std::vector<sMiddleTurnActivity> sliding_lines;
+    std::vector<sMiddleTurnActivity>
+        middle_objects;  ///< sliding lines, and fans after the drawn ones
     std::vector<sHelpHandTarget> help;
 
     std::string xml() const;
