@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 
 #include "desktop/window.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kLanguages[] = {"en", "de", "ru", "zh"};
+constexpr std::array kLanguages{"en", "de", "ru", "zh"};
 
 /// The ways of holding the device, each with the turn that the window gives the frame.
 struct sHold {
@@ -94,7 +95,9 @@ int main(int argc, char** argv) try {
     for (const TourStop& stop : screenTour()) {
         if (!stop.name.starts_with(prefix)) continue;
         std::cout << stop.name << std::endl;
-        for (const char* language : kLanguages) {
+        // A screen turned while open shows the words that it shows when opened that way.
+        const std::size_t languages = stop.turned_while_open ? 1 : kLanguages.size();
+        for (const char* language : std::span(kLanguages).first(languages)) {
             for (const sHold& hold : kHolds) camera.shoot(stop, language, hold);
         }
     }
