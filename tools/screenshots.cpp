@@ -1,12 +1,15 @@
-// Renders every stop of the screen tour from the running game, without a display.
+// Renders every stop of the screen tour from the running game, without a display, in each of the
+// four ways of holding the device.
 //
 //     screenshots FOLDER [NAME_PREFIX [WIDTH HEIGHT]]
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 
 #include "desktop/window.h"
@@ -15,9 +18,21 @@
 
 namespace {
 
-constexpr const char* kLanguages[] = {"en", "de", "ru", "zh"};
+constexpr std::array kLanguages{"en", "de", "ru", "zh"};
 
-/// As the window shows it after one turn of the device.
+/// The ways of holding the device, each with the turn that the window gives the frame.
+struct sHold {
+    Held held;
+    int quarter_turns;  // clockwise
+    const char* name;
+};
+constexpr std::array kHolds{
+    sHold{Held::Upright, 0, "landscape"},
+    sHold{Held::Left, 1, "portrait"},
+    sHold{Held::UpsideDown, 2, "landscape_upside_down"},
+    sHold{Held::Right, 3, "portrait_upside_down"},
+};
+
 desktop::Surface turnedClockwise(const SDL_Surface& picture) {
     desktop::Surface turned(
         SDL_CreateRGBSurfaceWithFormat(0, picture.h, picture.w, 32, SDL_PIXELFORMAT_RGBA32));
@@ -29,24 +44,28 @@ desktop::Surface turnedClockwise(const SDL_Surface& picture) {
     return turned;
 }
 
+/// As the window shows the frame, so that the picture reads as the player sees it.
+desktop::Surface turnedAsHeld(desktop::Surface picture, const sHold& hold) {
+    for (int turn = 0; turn < hold.quarter_turns; ++turn) picture = turnedClockwise(*picture);
+    return picture;
+}
+
 class Camera {
 public:
     Camera(std::filesystem::path folder, Size frame) : m_folder(std::move(folder)), m_frame(frame) {
         std::filesystem::create_directories(m_folder);
     }
 
-    void shoot(const TourStop& stop, const char* language, bool portrait) {
+    void shoot(const TourStop& stop, const char* language, const sHold& hold) {
         GameHost game;
         game.frame_size = m_frame;
         game.real_graphics = &m_graphics;
-        stop.reach(game, language, portrait ? Held::Left : Held::Upright);
+        stop.reach(game, language, hold.held);
         m_window.draw(engine::Engine::get());
-        desktop::Surface picture = m_window.capture();
-        if (portrait) picture = turnedClockwise(*picture);
+        const desktop::Surface picture = turnedAsHeld(m_window.capture(), hold);
 
         const std::string path =
-            m_folder / engine::concat(stop.name, '-', language, '-',
-                                      portrait ? "portrait" : "landscape", ".jpg");
+            m_folder / engine::concat(stop.name, '-', language, '-', hold.name, ".jpg");
         if (IMG_SaveJPG(picture.get(), path.c_str(), kQuality) != 0) {
             throw std::runtime_error(engine::concat(path, ": ", SDL_GetError()));
         }
@@ -76,8 +95,10 @@ int main(int argc, char** argv) try {
     for (const TourStop& stop : screenTour()) {
         if (!stop.name.starts_with(prefix)) continue;
         std::cout << stop.name << std::endl;
-        for (const char* language : kLanguages) {
-            for (const bool portrait : {false, true}) camera.shoot(stop, language, portrait);
+        // A screen turned while open shows the words that it shows when opened that way.
+        const std::size_t languages = stop.turned_while_open ? 1 : kLanguages.size();
+        for (const char* language : std::span(kLanguages).first(languages)) {
+            for (const sHold& hold : kHolds) camera.shoot(stop, language, hold);
         }
     }
 } catch (const std::exception& error) {

@@ -114,6 +114,11 @@ void cBoard::changeOrient() {
     for (const sBoardCell& cell : m_grid) {
         forEachStanding(cell, [&](cPicture& picture, int) { picture.sprite().setRotation(angle); });
     }
+    const auto turn = [angle](const sBanner& banner) {
+        if (banner.picture) banner.picture->sprite().setRotation(angle);
+    };
+    turn(m_level_completed);
+    std::ranges::for_each(m_banners, turn);
 }
 
 void cBoard::updateZorderOnBoard() {

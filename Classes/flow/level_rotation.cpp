@@ -2,10 +2,12 @@
 
 #include "board/board.h"
 #include "flow/level.h"
+#include "flow/menu_game_over.h"
 #include "flow/pre_start_menu.h"
 #include "flow/select_lang_menu.h"
 #include "meta/buy_gold_menu.h"
 #include "meta/fortune_menu.h"
+#include "meta/like_menu.h"
 #include "meta/map_right_menu.h"
 #include "meta/sunduk_menu.h"
 #include "meta/teleport_menu.h"
@@ -86,7 +88,7 @@ void cLevel::turnScreens(bool is_over) {
     // The map has a layout for each orientation and none in between.
     if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
     turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_chest_menu,
-                       m_fortune_menu);
+                       m_fortune_menu, m_like_menu, m_result_menu);
     // The board lays itself out only while `m_rotating` is set.
     if (m_board) m_board->changeOrient();
 }

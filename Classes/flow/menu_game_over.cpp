@@ -118,7 +118,7 @@ void cMenuGameOver::showFace(const cPicture& look, const cMusic& sound) {
     setPicture(look);
     showPicture();
     m_shadow->showPicture();
-    sprite().setRotation(cLevel::getInstance()->settledAngle());
+    sprite().setRotation(cLevel::getInstance()->m_angle);
 }
 
 void cMenuGameOver::clearFace() {
@@ -135,6 +135,10 @@ void cMenuGameOver::HideMenu() {
     hidePicture();
     m_shadow->hidePicture();
     clearFace();
+}
+
+void cMenuGameOver::updateOrient(float angle) {
+    if (isVisible()) sprite().setRotation(angle);
 }
 
 void cMenuGameOver::update(float dt) {

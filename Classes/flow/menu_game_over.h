@@ -24,6 +24,8 @@ public:
     void showTryWinMenu();
     void showGotoMainMenu();
     void HideMenu();
+    /// Does nothing while the menu is invisible.
+    void updateOrient(float angle);
     void update(float dt) override;
 
     /// Adds to the score of a win that is on show; at any other time it does nothing.

@@ -6,37 +6,28 @@
 #include "framework/music.h"
 #include "framework/picture.h"
 
-namespace {
-
-Vec2 swapped(Vec2 v) { return {v.y, v.x}; }
-
-}  // namespace
-
 void cPicture::setClickUpDownMoveCancell(ClickCallback callback, ePictureClickStatus status) {
     setTouchEnabled(true);
     if (static_cast<std::size_t>(status) < m_callbacks.size()) m_callbacks[status] = callback;
 }
 
 // Only the parent is taken into account, so it must itself be placed in design coordinates: a
-// panel's sprite or a screen's layer. Its scale counts only while it is turned.
+// panel's sprite or a screen's layer. The point is taken back through the parent's place, turn and
+// scale, so that a panel answers where it is drawn at any angle: upside down, or midway through a
+// turn of the device.
 bool cPicture::PictureBoundingBox(Vec2 point) const {
     if (!m_active || !m_has_look || !m_sprite->isVisibleInTree()) return false;
 
-    Vec2 half = m_sprite->boundingBox().size().half();
-    Vec2 centre = m_sprite->position() + position();
+    const Vec2 half = m_sprite->boundingBox().size().half();
+    const Vec2 centre = m_sprite->position() + position();
+    Vec2 on_holder = point;
     if (const Node* const holder = parent()) {
-        const float turn = holder->rotation();
-        const float holder_scale = holder->scale().x;
-        Vec2 holder_half = holder->boundingBox().size().half();
-        if (std::abs(turn) == 90) {
-            holder_half = swapped(holder_half);
-            half = swapped(half) * holder_scale;
-        }
-        const Vec2 offset = centre - holder_half;
-        const Vec2 stretch = turn == 0 ? Vec2{1, 1} : Vec2{holder_scale, holder_scale};
-        centre = engine::Affine::place(holder->position(), turn, stretch).apply(offset);
+        const float scale = holder->scale().x;
+        if (scale == 0) return false;
+        const auto back = engine::Affine::place({}, -holder->rotation(), Vec2{1, 1} / scale);
+        on_holder = back.apply(point - holder->position()) + holder->size().half();
     }
-    return std::abs(point.x - centre.x) <= half.x && std::abs(point.y - centre.y) <= half.y;
+    return std::abs(on_holder.x - centre.x) <= half.x && std::abs(on_holder.y - centre.y) <= half.y;
 }
 
 void cPicture::onTouchesBegan(engine::TouchEvent& touch) {

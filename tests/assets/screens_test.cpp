@@ -1,3 +1,8 @@
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+
 #include "assets_fixture.h"
 #include "engine/label.h"
 #include "engine/log.h"
@@ -227,23 +232,60 @@ void checkCloseButtons(GameHost& game) {
     }
 }
 
+/// Clockwise, in degrees.
+float drawnAngle(const Node& drawn) {
+    const Vec2 x_axis = drawn.transformToScene().x_axis;
+    return std::atan2(-x_axis.y, x_axis.x) * 180 / std::numbers::pi_v<float>;
+}
+
+/// How the named controls and texts on screen are turned, and the stop's landmark.
+std::map<std::string, float> anglesOf(const GameHost& game, const TourStop& stop) {
+    std::map<std::string, float> angles;
+    std::set<std::string> repeated;
+    const auto note = [&](const std::string& path, const Node& drawn) {
+        if (!angles.emplace(path, drawnAngle(drawn)).second) repeated.insert(path);
+    };
+    for (const cPicture* const control : visible<cPicture>(game)) {
+        if (isControl(*control) && !control->name().empty() && !travels(*control))
+            note(pathOf(*control), control->sprite());
+    }
+    for (const cText* const text : visible<cText>(game)) {
+        const engine::Label* const label = text->label();
+        if (label && label->isVisible() && !label->text().empty()) note(pathOf(*text), *label);
+    }
+    const Node* const landmark = game.find(stop.landmark);
+    const cPicture* const picture = dynamic_cast<const cPicture*>(landmark);
+    const cText* const text = dynamic_cast<const cText*>(landmark);
+    if (picture) note("the landmark", picture->sprite());
+    if (text && text->label()) note("the landmark", *text->label());
+    for (const std::string& path : repeated) angles.erase(path);
+    return angles;
+}
+
 class Screens : public ShippedAssets {
 protected:
+    using Check = std::function<void(GameHost&)>;
+
     /// Checks every stop of the tour, or only those named.
-    void tour(const char* language, Held held, Size frame, void (*check)(GameHost&),
+    void tour(const char* language, Held held, Size frame, const Check& check,
               const std::vector<std::string>& only = {}) {
         for (const TourStop& stop : screenTour()) {
             if (!only.empty() && std::ranges::find(only, stop.name) == only.end()) continue;
             SCOPED_TRACE(engine::concat(stop.name, " in ", language, ", held ",
                                         static_cast<int>(held), ", ") +
                          testing::PrintToString(frame.width / frame.height));
-            GameHost game;
-            game.frame_size = frame;
-            game.real_graphics = &graphics;
-            stop.reach(game, language, held);
-            check(game);
-            EXPECT_THAT(game.warnings, IsEmpty());
+            visit(stop, language, held, frame, check);
         }
+    }
+
+    void visit(const TourStop& stop, const char* language, Held held, Size frame,
+               const Check& check) {
+        GameHost game;
+        game.frame_size = frame;
+        game.real_graphics = &graphics;
+        stop.reach(game, language, held);
+        check(game);
+        EXPECT_THAT(game.warnings, IsEmpty());
     }
 };
 
@@ -285,6 +327,31 @@ TEST_P(ScreensWhenHeld, KeepTheBarsControlsOnTheBar) {
 TEST_P(ScreensWhenHeld, KeepEveryCloseButtonClearOfOtherControls) {
     for (const Size frame : kScreenShapes) {
         tour("en", GetParam(), frame, checkCloseButtons);
+    }
+}
+
+TEST_P(ScreensWhenHeld, StandAfterATurnAsWhenOpenedThatWay) {
+    const std::vector<TourStop> stops = screenTour();
+    for (const Size frame : kScreenShapes) {
+        for (const TourStop& turned : stops) {
+            if (!turned.turned_while_open) continue;
+            const TourStop& opened = *std::ranges::find(
+                stops, turned.name.substr(0, turned.name.rfind("_turned")), &TourStop::name);
+            SCOPED_TRACE(engine::concat(turned.name, " held ", static_cast<int>(GetParam()), ", ") +
+                         testing::PrintToString(frame.width / frame.height));
+            std::map<std::string, float> expected;
+            std::map<std::string, float> angles;
+            visit(opened, "en", GetParam(), frame,
+                  [&](GameHost& game) { expected = anglesOf(game, opened); });
+            visit(turned, "en", GetParam(), frame,
+                  [&](GameHost& game) { angles = anglesOf(game, turned); });
+            ASSERT_TRUE(angles.contains("the landmark"));
+            for (const auto& [path, angle] : angles) {
+                if (!expected.contains(path)) continue;
+                EXPECT_NEAR(std::remainder(angle - expected[path], 360.0F), 0, 0.5F)
+                    << path << " stands at " << angle << " in place of " << expected[path];
+            }
+        }
     }
 }
 

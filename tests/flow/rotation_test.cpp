@@ -51,7 +51,7 @@ TEST_F(Rotation, OpenMenusTurnButTheTitleDoesNot) {
     EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 0);
 }
 
-TEST_F(Rotation, MenusThatDoNotFollowATurnAreNotLeftAslantByOne) {
+TEST_F(Rotation, AMenuOpenedMidTurnEndsAtTheNewAngle) {
     const auto tapDuringTurn = [&](engine::Acceleration gravity, const char* name) {
         device.gravity = gravity;
         ASSERT_TRUE(runUntil([] { return game().m_rotating; }));
@@ -70,6 +70,37 @@ TEST_F(Rotation, MenusThatDoNotFollowATurnAreNotLeftAslantByOne) {
     tapDuringTurn({-1, 0}, "level_21");
     waitFor("xml/likemenu.xml");
     EXPECT_EQ(findPicture("xml/likemenu.xml")->sprite().rotation(), 90);
+}
+
+TEST_F(Rotation, AResultTurnsWithTheDeviceAndAnswersWhereItIsDrawn) {
+    struct Face {
+        DrawnLevel level;
+        bool wins;  // at the first move, else the player has none
+        std::vector<const char*> taps;
+        const char* control;
+    };
+    for (const auto& [level, wins, taps, control] : {
+             Face{rowOf("w b ."), true, {}, "NextButton"},
+             Face{{"w b b"}, false, {}, "Buy"},
+             Face{{"w b b b b b b b b"}, false, {}, "RestartButton"},
+             Face{rowOf("w b ."), false, {"menu", "button_exit"}, "GotoMainButton"},
+         }) {
+        device.gravity = {1, 0};
+        playNewest(20, level);
+        if (wins) move(0, 2);
+        for (const char* name : taps) tap(name);
+        waitFor(control);
+        const cPicture& menu = *findPicture("xml/menugameover.xml");
+        const cPicture& button = *findPicture(control);
+        // From the first turn on: a half turn, then three quarters.
+        for (const Held held : {Held::Right, Held::UpsideDown, Held::Left, Held::Upright}) {
+            hold(held);
+            EXPECT_EQ(menu.sprite().rotation(), game().m_angle) << control;
+            EXPECT_TRUE(button.PictureBoundingBox(centreOf(button))) << control;
+        }
+        tap(button);
+        EXPECT_FALSE(sees(control)) << control << " did not answer";
+    }
 }
 
 TEST_F(Rotation, ALevelLoadedDuringATurnCompletesIt) {

@@ -161,4 +161,25 @@ TEST_F(Touches, FollowAScaledLayerThatIsTurnedByAQuarter) {
     EXPECT_EQ(clicksOfTap(centre + Vec2{0, 41}), "");
 }
 
+TEST_F(Touches, FollowAPanelAtAnyAngleAndScale) {
+    // The button lies at the panel's centre, which stays in the middle of the screen.
+    cPicture& panel =
+        *screenOf("<P><Picture Texture='a.png' Rect='0 0 200 200' Pos='280 160'/></P>")
+             .picture("P", scene());
+    const cButton& button = addButton(panel.sprite());
+    for (const auto& [angle, scale] : {std::pair{180.0F, 1.0F}, std::pair{-180.0F, 2.0F},
+                                       std::pair{45.0F, 1.0F}, std::pair{-30.0F, 2.0F}}) {
+        panel.sprite().setRotation(angle);
+        panel.sprite().setScale(scale);
+        const engine::Affine drawn = button.sprite().transformToScene();
+        const Vec2 centre = centreOf(button);
+        // The button is 40 by 20: just inside and just outside its drawn edges.
+        for (const auto& [towards, half] :
+             {std::pair{drawn.x_axis, 20.0F}, {drawn.y_axis, 10.0F}}) {
+            EXPECT_EQ(clicksOfTap(centre + towards * (half - 1)), "Bu ") << angle;
+            EXPECT_EQ(clicksOfTap(centre + towards * (half + 1)), "") << angle;
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/screen_tour.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -166,9 +167,13 @@ Tour levelStops() {
         {"level_world_1", "button_sleep", stay, inLevel(kLevel)},
         {"level_world_2", "button_sleep", at(70), inLevel(70)},
         {"level_world_3", "button_sleep", at(110), inLevel(110)},
+        {"goals_again", "ramka", laying({"w b .", std::vector<sWinTypeList>{{eWinShare, 55}}}),
+         inLevel(kLevel, {"Share"})},
         {"level_menu", "button_exit", stay, inLevel(kLevel, {"menu"})},
         {"level_sleep", "NumberSleep", stay, all({inLevel(kLevel, {"button_sleep"}), one_move})},
         {"level_leave", "GotoMainButton", stay, inLevel(kLevel, {"menu", "button_exit"})},
+        {"level_complete", "Level_completed_txt", laying(wonLevel()),
+         all({inLevel(kLevel), one_move}), 0.5F},
         {"result_won", "NextButton", laying(wonLevel()), to_end},
         {"result_second_chance", "Buy", laying(narrowlyLostLevel()), to_end},
         {"result_lost", "RestartButton", laying(lostLevel()), to_end},
@@ -214,6 +219,43 @@ Tour helpStops() {
     return stops;
 }
 
+/// Each screen that may be open when the device turns, once.
+Tour turnedStops(const Tour& tour) {
+    static constexpr const char* kScreens[] = {
+        "languages",
+        "side_options",
+        "side_levels",
+        "start",
+        "chest",
+        "wheel",
+        "wheel_stopped",
+        "portal_ready",
+        "invitation",
+        "shop",
+        "shop_wait",
+        "shop_sleep",
+        "no_lives",
+        "goals_1",
+        "goals_again",
+        "level_menu",
+        "level_leave",
+        "result_won",
+        "result_second_chance",
+        "result_lost",
+        "level_complete",
+        "help_select",
+        "help_eggs",
+    };
+    Tour turned;
+    for (const char* screen : kScreens) {
+        TourStop stop = *std::ranges::find(tour, std::string_view(screen), &TourStop::name);
+        stop.name += "_turned";
+        stop.turned_while_open = true;
+        turned.push_back(std::move(stop));
+    }
+    return turned;
+}
+
 }  // namespace
 
 void TourStop::reach(GameHost& game, std::string_view language, Held held) const {
@@ -223,12 +265,16 @@ void TourStop::reach(GameHost& game, std::string_view language, Held held) const
     game.setProgress("HelpFortune", 1);
     prepare(game);
     game.start();
-    game.hold(held);
+    const Held landscape = Held::Upright;
+    game.hold(!turned_while_open ? held : held == landscape ? Held::Left : landscape);
     walk(game);
     const auto has_arrived = [&] { return game.sees(landmark); };
     game.runUntil(has_arrived, kLongestWalk, kStep);
     game.run(settle_time, kStep);
     if (!has_arrived()) throw std::runtime_error(engine::concat(name, " shows no ", landmark));
+    if (!turned_while_open) return;
+    game.hold(held);
+    if (!has_arrived()) throw std::runtime_error(engine::concat(name, " loses ", landmark));
 }
 
 std::vector<TourStop> screenTour() {
@@ -236,6 +282,8 @@ std::vector<TourStop> screenTour() {
     for (const Tour& leg : {mapStops(), rewardStops(), shopStops(), levelStops(), helpStops()}) {
         tour.insert(tour.end(), leg.begin(), leg.end());
     }
+    const Tour turned = turnedStops(tour);
+    tour.insert(tour.end(), turned.begin(), turned.end());
     return tour;
 }
 

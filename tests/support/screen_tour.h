@@ -15,9 +15,12 @@ struct TourStop {
     std::function<void(GameHost&)> prepare;  ///< edits the files of a returning player
     std::function<void(GameHost&)> walk;     ///< from the title
     float settle_time = 1.2F;
+    /// Whether the screen is opened held another way, and the device turned while it is open: it
+    /// is opened in landscape, or in portrait when the landscape is asked for.
+    bool turned_while_open = false;
 
     /// Plays up to the stop on a host that has not been started, and lets the screen settle. Throws
-    /// when the landmark does not come. `language` is a two-letter code.
+    /// when the landmark does not come, or goes with the turn. `language` is a two-letter code.
     void reach(GameHost& game, std::string_view language, Held held) const;
 };
 
