@@ -122,11 +122,14 @@ void disarm(cPicture& control) {
     }
 }
 
-/// The shop and the curtain keep every touch from what is behind them.
+/// The shop, the goals panel and the curtain keep every touch from what is behind them.
 bool isBehindModal(const GameHost& game, const cPicture& control) {
-    return game.sees("LogoLoading") ||
-           (game.sees("xml/buygoldmenu.xml>Shadow") &&
-            pathOf(control).find("xml/buygoldmenu.xml") == std::string::npos);
+    const auto is_behind = [&](std::string_view screen) {
+        return game.sees(engine::concat(screen, ">Shadow")) &&
+               pathOf(control).find(screen) == std::string::npos;
+    };
+    return game.sees("LogoLoading") || is_behind("xml/buygoldmenu.xml") ||
+           is_behind("xml/pausemenu.xml");
 }
 
 void checkControls(GameHost& game) {
