@@ -28,6 +28,10 @@ constexpr float kSectorAngle = 22.5F;
 // A braked wheel is drawn this much further on than it is judged. Its picture allows for that.
 constexpr float kDrawnLead = 2;
 
+// The footnote, by the way the wheel was opened.
+constexpr int kTrailWheelNote = 582;
+constexpr int kCounterWheelNote = 586;
+
 // Of sectors 1, 3, 5 and so on. The even ones give nothing.
 constexpr std::array kSectorPrizes{
     ePrizeSleep3, ePrizeMolnia3,   ePrizeLives3,  ePrizeSleep3,
@@ -96,6 +100,10 @@ void cFortuneMenu::showWheel(sLevelCell* cell) {
     m_free_spin = cell != nullptr;
     m_state = eFortuneIdle;
     m_price = 0;
+    if (cText* const note = m_exit->caption()) {
+        note->setLocalizeId(cell ? kTrailWheelNote : kCounterWheelNote);
+        note->forgetLanguage();
+    }
 
     showPicture();
     m_light->showPicture();

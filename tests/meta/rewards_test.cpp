@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "framework/localize.h"
 #include "map_game.h"
 #include "meta/prizes.h"
 
@@ -372,6 +373,32 @@ TEST_F(Wheel, AGameClosedWhileItTurnsPaysAndGetsNothingAndOnceBrakedKeepsPriceAn
         tapLevel();
         EXPECT_TRUE(sees(kStartDialog)) << opening.name << ": not offered again";
         setCampaignAt(kLevel);
+    }
+}
+
+TEST_F(Wheel, ItsFootnoteSaysWhetherTheSpinIsFreeInEveryLanguage) {
+    constexpr int kTrailNote = 582;
+    constexpr int kCounterNote = 586;
+    setRecord(kLevel, "Fortune_enable", "1");
+    setRecord(kLevel, "Fortune_open", "0");
+    for (const int language : {0, 1, 2, 3, 4, 6, 7, 8}) {
+        setProgress("Lang", language);
+        startAndPlay();
+        const auto wording = [](int id) {
+            sGameLangLib record;
+            cLocalize::getInstance()->getNewString(record, id);
+            return record.text;
+        };
+        const auto footnote = [&] {
+            comesUp("xml/fortunemenu.xml>Exit");
+            return textOf("xml/fortunemenu.xml>Exit");
+        };
+        tap("FortuneButton");
+        EXPECT_EQ(footnote(), wording(kCounterNote)) << language;
+        tapIn(kWheelMenu, "Exit");
+        tapLevel();
+        EXPECT_EQ(footnote(), wording(kTrailNote)) << language;
+        EXPECT_NE(wording(kTrailNote), wording(kCounterNote)) << language;
     }
 }
 
