@@ -142,6 +142,8 @@ public:
     // finale.cpp
 
     void setEndGameAnimation(bool won);
+    /// The player's points as they will stand once every chick has flown off.
+    int pointsAfterFinale() const;
     void show_endgame_select_morvane();
     void show_endgame_explosion_morvane();
     /// Pays the board's part of the reward for a tapped parachute.

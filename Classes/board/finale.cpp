@@ -1,6 +1,7 @@
 // The end of a level: cheering and sulking, the chicks' flight, and the second chance.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "board/board.h"
 #include "board/parachute.h"
@@ -27,6 +28,15 @@ void cBoard::setEndGameAnimation(bool won) {
         playPieceLook(*cell, cell->owner == winner ? *looks.winning : *looks.losing);
         cell->piece_picture->setRandomFrame();
     }
+}
+
+// Each chick that flies off is booked as a crow's loss.
+int cBoard::pointsAfterFinale() const {
+    int points = m_points;
+    const auto chicks = std::ranges::count_if(
+        m_grid, [](const sBoardCell& cell) { return cell.holds(ePlayerWhite); });
+    addCapped(points, chicks * std::int64_t{cFloatingPoints::kPointsPerLabel});
+    return points;
 }
 
 void cBoard::show_endgame_select_morvane() {

@@ -72,8 +72,10 @@ public:
     void nextSinglePlayer();
     /// Builds the map of the profile's world, in place of the one there is.
     void runInWorldSinglePlayer();
-    /// Stores a win of the current level, and fills `m_next_cell`. A win of the newest open level
-    /// advances `Level` with it.
+    /// Keeps a win of the current level, the moment it is decided, in one save: the stars and the
+    /// level's record, the next level open, the score in `TotalPoints` and the life that the start
+    /// took. A win of the newest open level advances `Level` with it. Fills `m_next_cell` and
+    /// `m_win_score`; what follows only shows the win.
     void winLevel(int stars);
     /// The most stars won on that level. A record's own count may be out of date.
     int bestStars(const sLevelCell& cell) const;
@@ -91,6 +93,7 @@ public:
     std::unique_ptr<cXml> m_progress;
     sLevelCell m_current_cell;  ///< the level being played or about to start
     sLevelCell m_next_cell;     ///< the level after the one just won
+    int m_win_score = 0;        ///< what the last win added to `TotalPoints`
     sBoardCell* m_tapped_cell = nullptr;
     bool m_won = false;
 

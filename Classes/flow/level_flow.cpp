@@ -1,6 +1,7 @@
 // The moves between the title, the map and a level, and what a win leaves in the progress.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "board/board.h"
 #include "engine/engine.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr const char* kFirstLevelPath = "levels/world_1/w_1_1.xml";
+constexpr int kPointsPerPercent = 100;
+constexpr int kPointsPerTurn = 100;
 
 // A change of screen runs in two halves, both of them calls of the same operation. The first asks
 // the curtain to close and returns at once. Three frames later the closed curtain calls the
@@ -35,6 +38,15 @@ void behindCurtain(ePreloadReturnFunc change, Work work) {
 }
 
 void openCurtain() { cPreLoad::getInstance()->try_open_shtorki(); }
+
+// The share is the one that the level ended with, and the board's points those that it will hold
+// once the finale is over.
+int winScore(const cBoard& board) {
+    int score = board.pointsAfterFinale();
+    addCapped(score, std::int64_t{board.getPlayerPercent()} * kPointsPerPercent);
+    addCapped(score, std::int64_t{board.getPlayerCountTurn()} * kPointsPerTurn);
+    return score;
+}
 
 // A copy outlives the map that owns the record's pictures.
 sLevelCell withoutPictures(sLevelCell cell) {
@@ -140,9 +152,12 @@ void cLevel::winLevel(int stars) {
     const cXmlNode next_record = m_profile->levelRecord(won.world, won.level + 1);
     record.getXmlNode().attribute("star_count").set_value(won.star_count);
     next_record.getXmlNode().attribute("status").set_value(1);
-    // Saved with the result, so that a game closed on the result keeps the next level open.
     m_level_advanced = m_profile->Level == won.global;
     if (m_level_advanced) m_profile->pluslevel();
+    m_win_score = winScore(*m_board);
+    addCapped(m_profile->TotalPoints, m_win_score);
+    m_profile->pluslife(1);  // the one that the start took
+    // One save for all of it, so that no close of the game can split the win.
     m_profile->saveProgress();
 
     m_next_cell = {.open = true,

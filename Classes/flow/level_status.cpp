@@ -119,6 +119,8 @@ void cLevel::endLevel() {
 
     m_won = m_board->getPlayerWin();
     m_board->setEndGameAnimation(m_won);
+    // Kept at once: the game may be closed at any moment of the finale that follows.
+    if (m_won) winLevel(m_board->getCountStar());
     setLevelStatus(m_won ? eLevelStatusWinWait : eLevelStatusGameOver);
     m_profile->SendStatistic("screenview", m_won ? "cd=WinLevel" : "cd=GameOver",
                              m_current_cell.global);
@@ -136,7 +138,6 @@ void cLevel::countStar() {
 }
 
 void cLevel::showResult() {
-    if (m_won) winLevel(m_board->getCountStar());
     m_result_menu->ShowMenu(m_won);
     setLevelStatus(eLevelStatusResult);
 }

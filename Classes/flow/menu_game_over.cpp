@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPointsPerPercent = 100;
-constexpr int kPointsPerTurn = 100;
 constexpr float kLightDegreesPerSecond = 54;
 // The Next and go-to-map buttons are drawn lying on their side.
 constexpr float kButtonRotation = 90;
@@ -66,14 +64,8 @@ void cMenuGameOver::ShowMenu(bool won) {
 }
 
 void cMenuGameOver::showWinMenu() {
-    const cBoard& board = *cLevel::getInstance()->m_board;
-    const int score = board.getPlayerPoints() + board.getPlayerPercent() * kPointsPerPercent +
-                      board.getPlayerCountTurn() * kPointsPerTurn;
-    cProfile& profile = *cProfile::getInstance();
-    addCapped(profile.TotalPoints, score);
-    profile.pluslife(1);
-    profile.saveProgress();
-
+    const cLevel& controller = *cLevel::getInstance();
+    const cBoard& board = *controller.m_board;
     showFace(*m_win_look, m_win_sound);
     m_light->showPicture();
     m_ribbon->showPicture();
@@ -82,7 +74,7 @@ void cMenuGameOver::showWinMenu() {
     m_next->showPicture();
     m_total_text->setText(0);
     m_total_text->setVisible(true);
-    m_count_up.emplace(score);
+    m_count_up.emplace(controller.m_win_score);
 }
 
 void cMenuGameOver::addWinPoints(int points) {

@@ -19,7 +19,8 @@ public:
     static std::unique_ptr<cMenuGameOver> create() { return std::make_unique<cMenuGameOver>(); }
 
     bool loadFromXML(const std::string& path);
-    /// Shows the face that fits the result. A win is paid here: its points, and the life back.
+    /// Shows the face that fits the result. A win has been kept by then (`cLevel::winLevel`): its
+    /// face only shows the score.
     void ShowMenu(bool won);
     void showTryWinMenu();
     void showGotoMainMenu();
@@ -28,7 +29,7 @@ public:
     void updateOrient(float angle);
     void update(float dt) override;
 
-    /// Adds to the score of a win that is on show; at any other time it does nothing.
+    /// Adds to the score of a win that is on show, and saves; at any other time it does nothing.
     void addWinPoints(int points);
 
     // The controller hooks these three.

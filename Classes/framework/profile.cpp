@@ -229,5 +229,4 @@ void cProfile::markUsed(int level, const char* enabled_flag, const char* used_fl
     const pugi::xml_node record = levelRecord(World, level).getXmlNode();
     record.attribute(enabled_flag).set_value(0);
     record.attribute(used_flag).set_value(1);
-    if (m_progress) m_progress->save();
 }

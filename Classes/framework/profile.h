@@ -51,7 +51,8 @@ public:
     /// A world's and a level's element in the progress document, or none. Both count from 0.
     cXmlNode worldRecord(int world) const;
     cXmlNode levelRecord(int world, int level) const;
-    /// Mark the chest or the wheel of a level of the current world as used, and save the document.
+    /// Mark the chest or the wheel of a level of the current world as used. The caller saves, with
+    /// the prize.
     void updateSunduk(int level) { markUsed(level, "Sunduk_enable", "Sunduk_open"); }
     void updateFortune(int level) { markUsed(level, "Fortune_enable", "Fortune_open"); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/screen_builder.h"
@@ -27,6 +28,10 @@ constexpr float kSectorAngle = 22.5F;
 // A braked wheel is drawn this much further on than it is judged. Its picture allows for that.
 constexpr float kDrawnLead = 2;
 
+// The footnote, by the way the wheel was opened.
+constexpr int kTrailWheelNote = 582;
+constexpr int kCounterWheelNote = 586;
+
 // Of sectors 1, 3, 5 and so on. The even ones give nothing.
 constexpr std::array kSectorPrizes{
     ePrizeSleep3, ePrizeMolnia3,   ePrizeLives3,  ePrizeSleep3,
@@ -36,6 +41,11 @@ constexpr std::array kSectorPrizes{
 enum eSpinFrame { eSpinReady, eSpinTurning, eSpinBraking, eSpinTooDear };
 
 cFortuneMenu& fortuneMenu() { return *controller().m_fortune_menu; }
+
+std::optional<ePrizeKind> prizeOf(int sector) {
+    if (sector % 2 == 0) return std::nullopt;
+    return kSectorPrizes[sector / 2];
+}
 
 bool canPayForSpin() { return profile().TotalPoints >= cFortuneMenu::kSpinPrice; }
 
@@ -89,6 +99,11 @@ void cFortuneMenu::showWheel(sLevelCell* cell) {
     m_cell = cell;
     m_free_spin = cell != nullptr;
     m_state = eFortuneIdle;
+    m_price = 0;
+    if (cText* const note = m_exit->caption()) {
+        note->setLocalizeId(cell ? kTrailWheelNote : kCounterWheelNote);
+        note->forgetLanguage();
+    }
 
     showPicture();
     m_light->showPicture();
@@ -120,21 +135,22 @@ void cFortuneMenu::advanceHelp() {
     if (m_help_step == eHelpStep::WheelOpen) {
         m_help_step = eHelpStep::WheelTurning;
         m_hand->showPicture();
-        // Saved with the price of the spin.
-        profile().HelpFortune = 1;
     } else if (m_help_step == eHelpStep::WheelTurning) {
         m_help_step = eHelpStep::None;
+        // Kept with the spin that this tap brakes.
+        profile().HelpFortune = 1;
         m_hand->setVisible(false);
         m_exit->showPicture();
     }
 }
 
 void cFortuneMenu::spin() {
-    if (!std::exchange(m_free_spin, false)) {
-        if (!canPayForSpin()) return;
-        profile().TotalPoints -= kSpinPrice;
-        profile().saveProgress();
-        m_points->setText(profile().TotalPoints);
+    if (std::exchange(m_free_spin, false)) {
+        m_price = 0;
+    } else if (canPayForSpin()) {
+        m_price = kSpinPrice;
+    } else {
+        return;
     }
     m_state = eFortuneSpinning;
     m_speed = kFullSpeed;
@@ -146,6 +162,30 @@ void cFortuneMenu::brake() {
     m_state = eFortuneBraking;
     m_spin->setPictureFrame(eSpinBraking);
     m_riddle->hidePicture();
+    m_brake_angle = m_wheel->lookRotation();
+    m_sector = static_cast<int>(angleAtSpeed(0) / kSectorAngle);
+    keepSpin();
+}
+
+// The brake decides where the wheel comes to rest, whatever the frames that follow.
+float cFortuneMenu::angleAtSpeed(float speed) const {
+    const float turned = (kFullSpeed * kFullSpeed - speed * speed) / (2 * kBraking);
+    return std::fmod(m_brake_angle + turned, 360.0F);
+}
+
+// The price, the prize and the used wheel of a cell go to disk together as soon as the stop is
+// decided, before the wheel shows where it is heading. A game closed before that keeps nothing
+// of the spin and pays nothing for it.
+void cFortuneMenu::keepSpin() {
+    cProfile& player = profile();
+    player.TotalPoints -= std::exchange(m_price, 0);
+    if (m_cell) {
+        player.updateFortune(m_cell->level);
+        controller().m_world->updateFortune(m_cell);
+    }
+    if (const auto kind = prizeOf(m_sector)) givePrize(*kind);
+    player.saveProgress();
+    m_points->setText(player.TotalPoints);
 }
 
 void cFortuneMenu::updateVisible(float dt) {
@@ -156,7 +196,7 @@ void cFortuneMenu::updateVisible(float dt) {
 
 void cFortuneMenu::stepBraking(float dt) {
     m_speed -= kBraking * dt;
-    const float angle = std::fmod(m_wheel->lookRotation() + std::max(m_speed, 0.0F) * dt, 360.0F);
+    const float angle = angleAtSpeed(std::max(m_speed, 0.0F));
     m_wheel->setLookRotation(angle);
     m_wheel->sprite().setRotation(angle + kDrawnLead);
     if (m_speed >= 0) return;
@@ -167,21 +207,16 @@ void cFortuneMenu::stepBraking(float dt) {
     } else {
         showPointsNote(*this, kNoteDelay);
     }
-    addBonus(static_cast<int>(angle / kSectorAngle));
+    showPrize();
 }
 
-void cFortuneMenu::addBonus(int sector) {
-    if (m_cell) {
-        profile().updateFortune(m_cell->level);
-        controller().m_world->updateFortune(m_cell);
-    }
-    if (sector % 2 == 0) {
+void cFortuneMenu::showPrize() {
+    const auto kind = prizeOf(m_sector);
+    if (!kind) {
         m_lose_sound.Play();
         return;
     }
-    const ePrizeKind kind = kSectorPrizes[sector / 2];
-    givePrize(kind);
-    dressAsPrize(*m_prize, m_prizes, kind);
+    dressAsPrize(*m_prize, m_prizes, *kind);
     for (cPicture* const part : {m_prize, m_prize_light}) part->showPicture();
     m_win_sound.Play();
 }

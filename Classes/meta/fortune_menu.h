@@ -16,7 +16,8 @@ enum eFortuneState {
     eFortuneBraking,
 };
 
-/// The wheel of fortune. One tap sets it turning and a second brakes it.
+/// The wheel of fortune. One tap sets it turning and a second brakes it. The brake decides the
+/// prize, which is kept with the spin's price at once.
 class cFortuneMenu : public cDialog {
 public:
     /// In points.
@@ -45,8 +46,11 @@ private:
     void advanceHelp();
     void spin();
     void brake();
+    /// Where the braked wheel stands when it has slowed to `speed`.
+    float angleAtSpeed(float speed) const;
+    void keepSpin();
     void stepBraking(float dt);
-    void addBonus(int sector);
+    void showPrize();
 
     cButton* m_exit = nullptr;
     cPicture* m_spin = nullptr;
@@ -66,6 +70,9 @@ private:
 
     eFortuneState m_state = eFortuneIdle;
     float m_speed = 0;
+    int m_price = 0;  // of the spin under way, taken when it is braked
+    float m_brake_angle = 0;
+    int m_sector = 0;              // where the braked wheel comes to rest
     sLevelCell* m_cell = nullptr;  // null for the wheel of the map's button
     bool m_free_spin = false;
     eHelpStep m_help_step = eHelpStep::None;

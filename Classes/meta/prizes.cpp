@@ -30,10 +30,7 @@ constexpr std::array<sPrize, kPrizeKindCount> kPrizes{{
 
 }  // namespace
 
-void givePrize(ePrizeKind kind) {
-    addCapped(profile().*kPrizes[kind].stock, kPrizes[kind].amount);
-    profile().saveProgress();
-}
+void givePrize(ePrizeKind kind) { addCapped(profile().*kPrizes[kind].stock, kPrizes[kind].amount); }
 
 void dressAsPrize(cPicture& picture, const std::vector<cPicture*>& looks, ePrizeKind kind) {
     if (kind < std::ssize(looks)) picture.setPicture(*looks[kind]);

@@ -19,7 +19,7 @@ enum ePrizeKind {
 };
 constexpr int kPrizeKindCount = ePrizePlusOdin5 + 1;
 
-/// Adds the prize to the profile and saves it.
+/// Adds the prize to the profile. The caller saves it, with whatever else it settles.
 void givePrize(ePrizeKind kind);
 
 /// Gives `picture` the prize's look, if `looks` has one for it.

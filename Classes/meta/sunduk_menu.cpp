@@ -141,6 +141,8 @@ void cSundukMenu::addBonus(ePrizeKind kind) {
         profile().updateTimeDayBonus();
     }
     givePrize(kind);
+    // In one save with the chest's marks, which no close of the game can split.
+    profile().saveProgress();
 }
 
 void cSundukMenu::updateVisible(float dt) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <ostream>
+
 #include "flow/count_up.h"
 #include "flow/menu_game_over.h"
 #include "flow_fixture.h"
@@ -44,6 +47,90 @@ TEST_F(Result, AWinSavesItsScoreAndTheLifeAtOnceAndCountsUp) {
     EXPECT_EQ(savedProgress("TotalPoints"), score + 50);
     run(1);
     EXPECT_EQ(textOf("win_total_txt"), std::to_string(score + 50));
+}
+
+/// What a win of the second level leaves in the saved progress.
+struct Kept {
+    long long stars, next_open, level, world_stars, points, lives;
+    bool operator==(const Kept&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Kept& kept) {
+        return out << "stars " << kept.stars << ", next open " << kept.next_open << ", Level "
+                   << kept.level << ", world's stars " << kept.world_stars << ", points "
+                   << kept.points << ", lives " << kept.lives;
+    }
+};
+
+class KeptWin : public Result {
+protected:
+    static constexpr int kPointsBefore = 1000;
+    static constexpr int kLivesBefore = 3;
+
+    /// Starts the second level, whose one move wins it with a star.
+    void playToTheLastMove() {
+        setCampaignAt(1);
+        setProgress("Life", kLivesBefore);
+        setProgress("TotalPoints", kPointsBefore);
+        play(1, rowOf("w b *"));
+        move(0, 2);
+    }
+    Kept kept() const {
+        return {savedRecord(1, "star_count"), savedRecord(2, "status"),
+                savedProgress("Level"),       savedProgress("count_star_world_1"),
+                savedProgress("TotalPoints"), savedProgress("Life")};
+    }
+};
+
+TEST_F(KeptWin, AGameClosedAtAnyMomentAfterTheLastMoveKeepsAllOfTheWinOnce) {
+    playToTheLastMove();
+    const int writes_before = files.writes;
+    waitFor("NextButton");
+    run(1);
+    EXPECT_EQ(files.writes, writes_before + 1) << "one save, which no close can split";
+    const int score = std::stoi(textOf("win_total_txt"));
+    const Kept whole{1, 1, 2, 3 + 1, kPointsBefore + score, kLivesBefore};
+    EXPECT_EQ(kept(), whole) << "the count-up adds nothing";
+
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"the ribbon",
+         [&] {
+             waitFor(eLevelStatusWinWait);
+             run(1.5F);
+             EXPECT_TRUE(sees("Level_completed_txt"));
+         }},
+        {"the flight", [&] { waitFor(eLevelStatusEndExplode); }},
+    };
+    for (const auto& [moment, wait] : moments) {
+        playToTheLastMove();
+        wait();
+        quit();
+        EXPECT_EQ(kept(), whole) << "closed under " << moment;
+    }
+
+    startAndPlay();
+    EXPECT_EQ(findPicture("player_def")->position(),
+              findPicture("level_3")->position() + Vec2(-15, 20));
+    tapLevel(2);
+    EXPECT_EQ(textOf("level_numbers"), "1 - 3");
+}
+
+TEST_F(KeptWin, AWinAfterASecondChanceIsKeptWithTheGoldSpent) {
+    setCampaignAt(1);
+    setProgress("Gold", 9);
+    setProgress("TotalPoints", 0);
+    play(1, rowOf("w b b w", {{{eWinShare, 99}}}));
+    waitFor(eLevelStatusResult);
+    tap("Buy");
+    EXPECT_EQ(savedProgress("Gold"), 0);
+    const bool left_crow_gone = board().cell({1, kRow}).is_empty;
+    left_crow_gone ? move(3, 1) : move(0, 2);
+    waitFor(eLevelStatusWinWait);
+    run(1.5F);
+    quit();
+    EXPECT_EQ(savedProgress("Gold"), 0);
+    EXPECT_GT(savedProgress("TotalPoints"), 0);
+    EXPECT_EQ(savedRecord(2, "status"), 1);
+    EXPECT_EQ(savedProgress("Level"), 2);
+    EXPECT_EQ(savedProgress("Life"), 5);
 }
 
 TEST(CountUp, WaitsAndThenArrivesInAFifthOfASecondByAtLeastTen) {

@@ -1,8 +1,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
+#include "framework/localize.h"
 #include "map_game.h"
 #include "meta/prizes.h"
 
@@ -172,7 +174,9 @@ TEST_F(Chests, ALevelsChestWaitsUntilItIsOpenedAndThenIsGone) {
     EXPECT_TRUE(sees("level_6>Sunduk_levels"));
 
     tapLevel();
+    const int writes = files.writes;
     tap("sunduk_two");
+    EXPECT_EQ(files.writes, writes + 1) << "the marks and the prize in one save";
     tapIn(kChestMenu, "Play");
     EXPECT_TRUE(mapIsHeld());
     tapIn(kStartDialog, "Exit");
@@ -207,8 +211,8 @@ class Wheel : public Rewards {
 protected:
     float drawnAngle() const { return findPicture("Koleso")->sprite().rotation(); }
 
-    /// Spins, brakes in time for the sector, and waits for the wheel to stop.
-    void spinTo(int sector) {
+    /// Spins, and brakes in time for the wheel to stop on the sector.
+    void brakeFor(int sector) {
         constexpr float kBrakingTurn = 200;
         tap("Spin");
         const float middle = 22.5F * (static_cast<float>(sector) + 0.5F);
@@ -216,6 +220,10 @@ protected:
             return std::abs(std::remainder(drawnAngle() + kBrakingTurn - middle, 360.0F)) < 2;
         });
         tap("Spin");
+    }
+    /// The same, and waits for the wheel to stop.
+    void spinTo(int sector) {
+        brakeFor(sector);
         run(2.1F);
     }
 };
@@ -262,7 +270,7 @@ TEST_F(Wheel, DoesNotTurnForTooFewPoints) {
     EXPECT_TRUE(mapIsFree());
 }
 
-TEST_F(Wheel, ALevelsWheelSpinsOnceForFreeAndIsUsedUpOnlyByStopping) {
+TEST_F(Wheel, ALevelsWheelSpinsOnceForFreeAndIsUsedUpOnlyByBraking) {
     setRecord(kLevel, "Fortune_enable", "1");
     setRecord(kLevel, "Fortune_open", "0");
     startAndPlay();
@@ -292,14 +300,106 @@ TEST_F(Wheel, TheTutorialLeadsThroughOneSpinAndDoesNotComeBack) {
     EXPECT_TRUE(mapIsHeld());
     tap("FortuneButton");
     tap("Spin");
-    EXPECT_EQ(savedProgress("HelpFortune"), 1);
     run(1);
     EXPECT_FALSE(sees("xml/fortunemenu.xml>Exit") || sees("HelpFortuneShadow"));
     tap("Spin");
+    EXPECT_EQ(savedProgress("HelpFortune"), 1);
+    run(2.1F);
     tapIn(kWheelMenu, "Exit");
     EXPECT_TRUE(mapIsFree());
     tapLevel();
     EXPECT_TRUE(sees(kStartDialog));
+}
+
+TEST_F(Wheel, AGameClosedWhileItTurnsPaysAndGetsNothingAndOnceBrakedKeepsPriceAndPrize) {
+    struct Opening {
+        const char* name;
+        std::function<void()> set_up;
+        std::function<void()> open;
+        int price;
+        std::function<long long()> used;  // saved with the prize
+    };
+    const Opening openings[] = {
+        {"the map's counter",
+         [&] {
+             setProgress("TotalPoints", 80000);
+             setProgress("HelpFortune", 1);
+         },
+         [&] { tap("FortuneButton"); }, 25000, [] { return 1LL; }},
+        {"the trail",
+         [&] {
+             setRecord(kLevel, "Fortune_enable", "1");
+             setRecord(kLevel, "Fortune_open", "0");
+         },
+         [&] { tapLevel(); }, 0, [&] { return savedRecord(kLevel, "Fortune_open"); }},
+        {"the tutorial",
+         [&] {
+             setProgress("TotalPoints", 60000);
+             setProgress("HelpFortune", 0);
+         },
+         [&] {
+             tapLevel();
+             tap("FortuneButton");
+         },
+         25000, [&] { return savedProgress("HelpFortune"); }},
+    };
+    for (const Opening& opening : openings) {
+        opening.set_up();
+        const long long points = savedProgress("TotalPoints");
+        const long long used_before = opening.used();
+        const Stocks before = stocks();
+        startAndPlay();
+        opening.open();
+        tap("Spin");
+        run(1);
+        quit();
+        EXPECT_EQ(savedProgress("TotalPoints"), points) << opening.name;
+        EXPECT_EQ(gainSince(before), "") << opening.name;
+        EXPECT_EQ(opening.used(), used_before) << opening.name;
+
+        startAndPlay();
+        opening.open();
+        const int writes = files.writes;
+        brakeFor(5);
+        EXPECT_EQ(files.writes, writes + 1) << opening.name << ": price and prize in one save";
+        run(1);
+        EXPECT_FALSE(sees("bonus_up")) << opening.name << ": the wheel is still turning";
+        quit();
+        EXPECT_EQ(savedProgress("TotalPoints"), points - opening.price) << opening.name;
+        EXPECT_EQ(gainSince(before), "Life+3") << opening.name;
+        EXPECT_EQ(opening.used(), 1) << opening.name;
+
+        startAndPlay();
+        tapLevel();
+        EXPECT_TRUE(sees(kStartDialog)) << opening.name << ": not offered again";
+        setCampaignAt(kLevel);
+    }
+}
+
+TEST_F(Wheel, ItsFootnoteSaysWhetherTheSpinIsFreeInEveryLanguage) {
+    constexpr int kTrailNote = 582;
+    constexpr int kCounterNote = 586;
+    setRecord(kLevel, "Fortune_enable", "1");
+    setRecord(kLevel, "Fortune_open", "0");
+    for (const int language : {0, 1, 2, 3, 4, 6, 7, 8}) {
+        setProgress("Lang", language);
+        startAndPlay();
+        const auto wording = [](int id) {
+            sGameLangLib record;
+            cLocalize::getInstance()->getNewString(record, id);
+            return record.text;
+        };
+        const auto footnote = [&] {
+            comesUp("xml/fortunemenu.xml>Exit");
+            return textOf("xml/fortunemenu.xml>Exit");
+        };
+        tap("FortuneButton");
+        EXPECT_EQ(footnote(), wording(kCounterNote)) << language;
+        tapIn(kWheelMenu, "Exit");
+        tapLevel();
+        EXPECT_EQ(footnote(), wording(kTrailNote)) << language;
+        EXPECT_NE(wording(kTrailNote), wording(kCounterNote)) << language;
+    }
 }
 
 // A restart without lives leads back to the start dialog with a copy of the level's record.

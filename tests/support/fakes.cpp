@@ -46,6 +46,7 @@ std::optional<std::string> FakeFiles::read(const std::string& path) const {
 }
 
 bool FakeFiles::write(const std::string& path, std::string_view content) {
+    ++writes;
     if (writable) m_overlay[path] = content;
     return writable;
 }

@@ -29,6 +29,7 @@ public:
     std::optional<std::string> saved(const std::string& name) const;
 
     bool writable = true;
+    int writes = 0;  ///< tried, of any file
 
 private:
     std::map<std::string, std::optional<std::string>> m_overlay;
