@@ -1,6 +1,7 @@
 // Turning the interface with the device.
 
 #include "board/board.h"
+#include "engine/engine.h"
 #include "flow/level.h"
 #include "flow/pre_start_menu.h"
 #include "flow/select_lang_menu.h"
@@ -38,6 +39,27 @@ float cLevel::getDefauteRotate(eOrientDisplayDevice orientation) {
 }
 
 float cLevel::settledAngle() const { return degreesOf(m_orient_target); }
+
+std::optional<eOrientDisplayDevice> cLevel::orientationHeld() {
+    const engine::Acceleration gravity = engine::device().acceleration();
+    std::optional<eOrientDisplayDevice> held;
+    if (gravity.x > kTiltThreshold) held = eOrientLeft;
+    if (gravity.x < -kTiltThreshold) held = eOrientRight;
+    if (gravity.y > kTiltThreshold) held = eOrientUpsideDown;
+    if (gravity.y < -kTiltThreshold) held = eOrientUpright;
+    return held;
+}
+
+// The interface starts as the device is held, so that the title does not spin at every launch.
+// Lying flat, it turns to the left side, the way the game has always started.
+void cLevel::startOpeningRotation() {
+    const std::optional<eOrientDisplayDevice> held = orientationHeld();
+    if (held) {
+        m_orient = *held;
+        m_angle = degreesOf(*held);
+    }
+    startRotation(held.value_or(eOrientLeft));
+}
 
 void cLevel::orientationDeviceChangedDetect(float dt) {
     if (m_gravity.x > kTiltThreshold) holdOrientation(eOrientLeft, dt);

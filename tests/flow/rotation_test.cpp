@@ -5,7 +5,9 @@ namespace {
 
 using Rotation = FlowTest;
 
-TEST_F(Rotation, TheInterfaceStartsTurnedAndThenFollowsTheDevice) {
+TEST_F(Rotation, TheInterfaceStartsAsTheDeviceIsHeldAndThenFollowsIt) {
+    // Lying flat, the device tells nothing, and the interface turns to its left side.
+    device.gravity = {0, 0, -1};
     launch(appInit());
     run(0.3F);
     EXPECT_EQ(game().m_angle, -90);
@@ -15,6 +17,18 @@ TEST_F(Rotation, TheInterfaceStartsTurnedAndThenFollowsTheDevice) {
         hold(held);
         EXPECT_EQ(game().m_angle, angle);
         EXPECT_FALSE(game().m_rotating);
+    }
+}
+
+TEST_F(Rotation, ALaunchDoesNotSpinTheInterface) {
+    for (const auto& [gravity, angle] :
+         {std::pair{engine::Acceleration{0, -1}, 0}, std::pair{engine::Acceleration{-1, 0}, 90}}) {
+        device.gravity = gravity;
+        launch(appInit());
+        for (int frame = 0; frame < 100; ++frame) {
+            step();
+            ASSERT_EQ(game().m_angle, angle) << frame;
+        }
     }
 }
 
