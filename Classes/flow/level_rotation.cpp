@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "engine/engine.h"
 #include "flow/level.h"
+#include "flow/main_menu.h"
 #include "flow/pre_start_menu.h"
 #include "flow/select_lang_menu.h"
 #include "meta/buy_gold_menu.h"
@@ -107,8 +108,8 @@ void cLevel::completeRotation() {
 void cLevel::turnScreens(bool is_over) {
     // The map has a layout for each orientation and none in between.
     if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
-    turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_chest_menu,
-                       m_fortune_menu);
+    turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_main_menu,
+                       m_chest_menu, m_fortune_menu);
     // The board lays itself out only while `m_rotating` is set.
     if (m_board) m_board->changeOrient();
 }

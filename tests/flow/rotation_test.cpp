@@ -20,7 +20,7 @@ TEST_F(Rotation, TheInterfaceStartsAsTheDeviceIsHeldAndThenFollowsIt) {
     }
 }
 
-TEST_F(Rotation, ALaunchDoesNotSpinTheInterface) {
+TEST_F(Rotation, ALaunchDoesNotSpinTheInterfaceNorTheTitle) {
     for (const auto& [gravity, angle] :
          {std::pair{engine::Acceleration{0, -1}, 0}, std::pair{engine::Acceleration{-1, 0}, 90}}) {
         device.gravity = gravity;
@@ -28,6 +28,7 @@ TEST_F(Rotation, ALaunchDoesNotSpinTheInterface) {
         for (int frame = 0; frame < 100; ++frame) {
             step();
             ASSERT_EQ(game().m_angle, angle) << frame;
+            ASSERT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), angle) << frame;
         }
     }
 }
@@ -57,12 +58,12 @@ TEST_F(Rotation, ALongFrameCountsForAlmostNothing) {
     EXPECT_EQ(game().m_angle, 0);
 }
 
-TEST_F(Rotation, OpenMenusTurnButTheTitleDoesNot) {
+TEST_F(Rotation, OpenMenusTurnWithTheTitle) {
     start();
     tap("ButtonFlag");
     hold(Held::Right);
     EXPECT_EQ(findPicture("xml/langmenu.xml")->sprite().rotation(), 90);
-    EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 0);
+    EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 90);
 }
 
 TEST_F(Rotation, MenusThatDoNotFollowATurnAreNotLeftAslantByOne) {
