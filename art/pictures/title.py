@@ -305,11 +305,20 @@ def tall_scene():
 
 
 def curtain():
-    """A third of the screen's size: it is soft enough to be enlarged."""
-    sky = radial("#8fe0ff", "#3a9bee", "#2a5cc4", cx=0.46, cy=0.5, r=0.7)
-    clouds = "".join(cloud(x, 52 + x * 7 % 5, 0.5 + x % 3 * 0.06) for x in range(-92, 110, 31))
-    return (box(192, 110, 0, f'fill="{sky}"') + place(rays(120, "#fff", 16, 0.3), -8)
-            + f'<g filter="{blur(0.4)}">{clouds}</g>')
+    """A third of the screen's size: it is soft enough to be enlarged. Its sixteen rays look the same
+    from every side, so the game leaves it as it is when the device turns."""
+    sky = radial("#8fe0ff", "#3a9bee", "#2a5cc4", cx=0.5, cy=0.5, r=0.7)
+    return box(192, 110, 0, f'fill="{sky}"') + rays(120, "#fff", 16, 0.3)
+
+
+CLOUDS_WIDTH, CLOUDS_HEIGHT = 570, 60
+
+
+def curtain_clouds():
+    """The bank along the bottom of the curtain, whichever way the screen is held."""
+    bank = "".join(cloud(x, 24 + x * 7 % 5, 1.5 + x % 3 * 0.18)
+                   for x in range(-276, 300, 93))
+    return f'<g filter="{blur(1.2)}">{bank}</g>'
 
 
 def start_button(phase):
@@ -360,6 +369,7 @@ def pictures():
     yield Picture("title/scene", WIDTH, HEIGHT, scene(), opaque=True)
     yield Picture("title/scene_portrait", TALL_WIDTH, TALL_HEIGHT, tall_scene(), opaque=True)
     yield Picture("title/curtain", 190, 107, curtain(), opaque=True)
+    yield Picture("title/curtain_clouds", CLOUDS_WIDTH, CLOUDS_HEIGHT, curtain_clouds())
     yield Picture("title/start", 152, 56, [start_button(i / 6) for i in range(6)], columns=3)
     yield Picture("title/share", 44, 44, round_button(44, BLUE, face=glyph("share")))
     yield Picture("title/flag_button", 100, 100,

@@ -3,6 +3,7 @@
 
 #include "engine/label.h"
 #include "flow/app_delegate.h"
+#include "flow/preload.h"
 #include "flow_fixture.h"
 #include "framework/text.h"
 
@@ -143,6 +144,76 @@ TEST_F(TurnedTitle, FollowsATurnUnderTheLanguageMenuAndSettlesWithIt) {
     EXPECT_EQ(savedProgress("Lang"), 6);
     tap("ButtonFlag");
     EXPECT_TRUE(runUntil([&] { return sees("xml/langmenu.xml>Exit"); }));
+}
+
+using Curtain = FlowTest;
+
+Vec2 upWhenHeld(Held held) {
+    const Vec2 right = rightWhenHeld(held);
+    return {-right.y, right.x};
+}
+
+/// The two ends of the bottom edge of what the player sees, a little inside.
+std::array<Vec2, 2> bottomCorners(Held held) {
+    const Vec2 half = screenArea().size().half();
+    const auto reach = [&](Vec2 way) {
+        return way * ((std::abs(way.x) * half.x + std::abs(way.y) * half.y) * 0.98F);
+    };
+    const Vec2 bottom = half - reach(upWhenHeld(held));
+    return {bottom - reach(rightWhenHeld(held)), bottom + reach(rightWhenHeld(held))};
+}
+
+bool holds(const Rect& area, Vec2 point) { return encloses(area, {point.x, point.y, 0, 0}); }
+
+/// The curtain must just have closed.
+void expectUprightCurtain(const GameHost& game, Held held) {
+    const engine::Node& logo = game.findPicture("LogoLoading")->sprite();
+    const engine::Node& clouds = game.findPicture("Clouds")->sprite();
+    const engine::Node& text = *dynamic_cast<const cText&>(*game.find("txt_load")).label();
+    for (const engine::Node* part : {&logo, &clouds, &text}) {
+        EXPECT_TRUE(standsUpright(*part, held)) << part->parent()->name();
+    }
+    EXPECT_TRUE(encloses(screenArea(), areaOf(logo)));
+    EXPECT_TRUE(encloses(screenArea(), areaOf(text)));
+    for (const Vec2 corner : bottomCorners(held)) EXPECT_TRUE(holds(areaOf(clouds), corner));
+    EXPECT_TRUE(encloses(areaOf(cPreLoad::getInstance()->sprite()), screenArea()));
+}
+
+TEST_F(Curtain, ShowsTheLaunchLogoUprightHoweverTheDeviceIsHeld) {
+    for (const auto& [gravity, held] : {std::pair{engine::Acceleration{0, -1}, Held::Upright},
+                                        std::pair{engine::Acceleration{1, 0}, Held::Left},
+                                        std::pair{engine::Acceleration{0, 1}, Held::UpsideDown},
+                                        std::pair{engine::Acceleration{-1, 0}, Held::Right}}) {
+        SCOPED_TRACE(turnOf(held, frame_size));
+        device.gravity = gravity;
+        launch(appInit());
+        const engine::Node& logo = findPicture("Logo")->sprite();
+        EXPECT_TRUE(standsUpright(logo, held));
+        EXPECT_TRUE(encloses(screenArea(), areaOf(logo)));
+        for (const Vec2 corner : bottomCorners(held)) {
+            EXPECT_TRUE(holds(areaOf(findPicture("Clouds")->sprite()), corner));
+        }
+    }
+}
+
+TEST_F(Curtain, StandsUprightOverTheTitleTheMapAndALevelInEveryTurn) {
+    lay(20, rowOf("w b ."));
+    for (const Held held : kEveryTurn) {
+        SCOPED_TRACE(turnOf(held, kScreenShapes[0]));
+        setCampaignAt(20);
+        start();
+        hold(held);
+        tap("StartSinglePlayer");
+        expectUprightCurtain(*this, held);
+        tapLevel(20);
+        tap("Play");
+        expectUprightCurtain(*this, held);
+        dismissTargets();
+        tap("menu");
+        tap("button_exit");
+        tap("GotoMainButton");
+        expectUprightCurtain(*this, held);
+    }
 }
 
 }  // namespace
