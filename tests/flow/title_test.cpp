@@ -22,6 +22,11 @@ Vec2 rightWhenHeld(Held held) {
     return {1, 0};
 }
 
+Vec2 upWhenHeld(Held held) {
+    const Vec2 right = rightWhenHeld(held);
+    return {-right.y, right.x};
+}
+
 bool standsUpright(const engine::Node& node, Held held) {
     const Vec2 axis = node.transformToScene().x_axis;
     const float length = std::hypot(axis.x, axis.y);
@@ -146,12 +151,30 @@ TEST_F(TurnedTitle, FollowsATurnUnderTheLanguageMenuAndSettlesWithIt) {
     EXPECT_TRUE(runUntil([&] { return sees("xml/langmenu.xml>Exit"); }));
 }
 
-using Curtain = FlowTest;
-
-Vec2 upWhenHeld(Held held) {
-    const Vec2 right = rightWhenHeld(held);
-    return {-right.y, right.x};
+TEST_F(TurnedTitle, TheLanguageMenuStandsWhereThePlayerSawItOverTheTitle) {
+    // From the middle of what the player sees, to the player's right and up.
+    const auto seenAt = [](Held held, const cPicture& picture) {
+        const Vec2 offset = centreOf(picture) - screenArea().size().half();
+        const auto along = [&](Vec2 way) { return offset.x * way.x + offset.y * way.y; };
+        return Vec2{along(rightWhenHeld(held)), along(upWhenHeld(held))};
+    };
+    for (const Held held : kEveryTurn) {
+        SCOPED_TRACE(turnOf(held, kScreenShapes[0]));
+        startHeld(held);
+        tap("ButtonFlag");
+        run(1);
+        const Vec2 menu = seenAt(held, *findPicture("xml/langmenu.xml"));
+        if (held == Held::Left || held == Held::Right) {
+            EXPECT_NEAR(menu.x, 0, 0.5F);
+            EXPECT_NEAR(menu.y, 0, 0.5F);
+        } else {
+            // Over the middle of the quarrel, where Play stands.
+            EXPECT_NEAR(menu.x, seenAt(held, *findPicture("StartSinglePlayer")).x, 5);
+        }
+    }
 }
+
+using Curtain = FlowTest;
 
 /// The two ends of the bottom edge of what the player sees, a little inside.
 std::array<Vec2, 2> bottomCorners(Held held) {
