@@ -61,7 +61,7 @@ cLevel::cLevel() : m_progress(cProfile::loadProgressDocument()) {
     engine::Engine::get().enableAccelerometer();
     engine::Engine::get().setAccelerometerInterval(kAccelerometerInterval);
     listenToAccelerometer();
-    startRotation(eOrientLeft);
+    startOpeningRotation();
     engine::logDebug("qovStart_FaceBook_END");
 
     m_profile = addChild(cProfile::create());

@@ -56,6 +56,9 @@ public:
 
     /// An orientation's angle in half turns.
     static float getDefauteRotate(eOrientDisplayDevice orientation);
+    /// The way the device is held at this moment, by the tilts that start a turn; none while it
+    /// lies flat.
+    static std::optional<eOrientDisplayDevice> orientationHeld();
     /// `m_angle` as it will be when the turn under way is over. For a menu that does not follow
     /// turns: left aslant, its buttons could not be hit.
     float settledAngle() const;
@@ -152,6 +155,7 @@ private:
     void countStar();
     void showResult();
 
+    void startOpeningRotation();
     void orientationDeviceChangedDetect(float dt);
     void holdOrientation(eOrientDisplayDevice held, float dt);
     void startRotation(eOrientDisplayDevice target);

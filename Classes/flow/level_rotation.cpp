@@ -1,7 +1,9 @@
 // Turning the interface with the device.
 
 #include "board/board.h"
+#include "engine/engine.h"
 #include "flow/level.h"
+#include "flow/main_menu.h"
 #include "flow/menu_game_over.h"
 #include "flow/pre_start_menu.h"
 #include "flow/select_lang_menu.h"
@@ -40,6 +42,27 @@ float cLevel::getDefauteRotate(eOrientDisplayDevice orientation) {
 }
 
 float cLevel::settledAngle() const { return degreesOf(m_orient_target); }
+
+std::optional<eOrientDisplayDevice> cLevel::orientationHeld() {
+    const engine::Acceleration gravity = engine::device().acceleration();
+    std::optional<eOrientDisplayDevice> held;
+    if (gravity.x > kTiltThreshold) held = eOrientLeft;
+    if (gravity.x < -kTiltThreshold) held = eOrientRight;
+    if (gravity.y > kTiltThreshold) held = eOrientUpsideDown;
+    if (gravity.y < -kTiltThreshold) held = eOrientUpright;
+    return held;
+}
+
+// The interface starts as the device is held, so that the title does not spin at every launch.
+// Lying flat, it turns to the left side, the way the game has always started.
+void cLevel::startOpeningRotation() {
+    const std::optional<eOrientDisplayDevice> held = orientationHeld();
+    if (held) {
+        m_orient = *held;
+        m_angle = degreesOf(*held);
+    }
+    startRotation(held.value_or(eOrientLeft));
+}
 
 void cLevel::orientationDeviceChangedDetect(float dt) {
     if (m_gravity.x > kTiltThreshold) holdOrientation(eOrientLeft, dt);
@@ -87,8 +110,8 @@ void cLevel::completeRotation() {
 void cLevel::turnScreens(bool is_over) {
     // The map has a layout for each orientation and none in between.
     if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
-    turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_chest_menu,
-                       m_fortune_menu, m_like_menu, m_result_menu);
+    turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_main_menu,
+                       m_chest_menu, m_fortune_menu, m_like_menu, m_result_menu);
     // The board lays itself out only while `m_rotating` is set.
     if (m_board) m_board->changeOrient();
 }

@@ -2,6 +2,7 @@
 
 #include "flow/level.h"
 #include "flow/select_lang_menu.h"
+#include "flow/upright_view.h"
 #include "framework/screen_builder.h"
 
 namespace {
@@ -27,11 +28,56 @@ bool cMainMenu::loadFromXML(const std::string& path) {
     m_flag = m_flag_button->sprite().addChild(cPicture::create());
     dressFlag();
     m_music = screen.sound("Music");
+
+    const cXmlNode portrait = screen.root().requireElem("Portrait");
+    m_landscape_look = cScreenBuilder::picture(screen.root(), *this).invisible();
+    m_portrait_look = cScreenBuilder::picture(portrait, *this).invisible();
+    for (cPicture* widget : {m_light, m_game_name, m_start, m_flag_button, m_facebook}) {
+        addPlace(*widget, widget->lookPosition(), portrait);
+    }
+    addPlace(*m_language_text, screen.root().requireElem("txt_lang").get<Vec2>("Pos"), portrait);
     return true;
+}
+
+void cMainMenu::addPlace(engine::Node& widget, Vec2 landscape, const cXmlNode& portrait) {
+    const cXmlNode place = portrait.requireElem(widget.name().c_str());
+    m_places.push_back({&widget, landscape, place.get<Vec2>("Pos"), place.get<bool>("FromTop"),
+                        place.get<float>("Scale", 1)});
+}
+
+void cMainMenu::updateOrient(float angle) {
+    if (!isVisible()) return;
+    const cUprightView view(angle);
+    if (view.isPortrait() != m_portrait) {
+        m_portrait = view.isPortrait();
+        setPicture(m_portrait ? *m_portrait_look : *m_landscape_look);
+        layOut(view.size().height);
+    }
+    // The picture stands on the bottom-left corner of what the player sees, and a wider or a
+    // taller screen sees more of it.
+    sprite().setRotation(angle);
+    sprite().setPosition(view.toFrame(sprite().size().half()));
+}
+
+// A widget is moved by its layer, which keeps its look, its entrance and its wobble as they are.
+// The hit test does not see a layer's scale, so only what is not tapped is scaled.
+void cMainMenu::layOut(float screen_height) {
+    for (const sPlace& place : m_places) {
+        Vec2 target = place.landscape;
+        float scale = 1;
+        if (m_portrait) {
+            target = place.portrait;
+            if (place.from_top) target.y = screen_height - target.y;
+            scale = place.portrait_scale;
+        }
+        place.widget->setScale(scale);
+        place.widget->setPosition(target - place.landscape * scale);
+    }
 }
 
 void cMainMenu::ShowMenu() {
     showPicture();
+    updateOrient(cLevel::getInstance()->m_angle);
     m_game_name->showPicture();
     m_start->showPictureAfterAnotherPicture(*this, kStartDelay);
     m_flag_button->showPictureAfterAnotherPicture(*this, kSmallButtonsDelay);

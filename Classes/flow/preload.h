@@ -36,13 +36,17 @@ public:
 private:
     enum class eCurtain { Open, Closing, Closed, Opening };
 
+    /// Stands the curtain upright in the interface's turn, in degrees.
+    void turnTo(float angle);
     void showShtorki(bool closed);
     void stepCurtain();
     void runFunc();
 
+    cPicture* m_clouds = nullptr;
     cPicture* m_logo = nullptr;
     cPicture* m_loading_logo = nullptr;
     cText* m_loading_text = nullptr;
+    Vec2 m_text_place;  ///< from the bottom-left corner of what the player sees
     engine::Node* m_touch_shield = nullptr;
     bool m_started = false;
     eCurtain m_curtain = eCurtain::Open;

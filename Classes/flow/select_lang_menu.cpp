@@ -5,6 +5,7 @@
 
 #include "flow/level.h"
 #include "flow/main_menu.h"
+#include "flow/upright_view.h"
 #include "framework/localize.h"
 #include "framework/pause.h"
 #include "framework/profile.h"
@@ -50,6 +51,13 @@ void cSelectLangMenu::ShowMenu() {
 void cSelectLangMenu::HideMenu() {
     hidePanel();
     m_exit->hidePicture();
+}
+
+void cSelectLangMenu::updateOrient(float angle) {
+    if (!isVisible()) return;
+    const cUprightView view(angle);
+    sprite().setRotation(angle);
+    sprite().setPosition(view.toFrame(view.isPortrait() ? view.size().half() : lookPosition()));
 }
 
 const cPicture& cSelectLangMenu::getCurentFlag() const {

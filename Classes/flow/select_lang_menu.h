@@ -16,6 +16,10 @@ public:
     bool loadFromXML(const std::string& path);
     void ShowMenu();
     void HideMenu();
+    /// Turns the panel, and keeps it where the player saw it over the title: in either landscape
+    /// turn where its screen file puts it, in portrait in the middle of the screen. Does nothing
+    /// while the menu is hidden.
+    void updateOrient(float angle);
 
     /// The flag of the profile's language; the English one for a language that has none.
     const cPicture& getCurentFlag() const;

@@ -5,7 +5,9 @@ namespace {
 
 using Rotation = FlowTest;
 
-TEST_F(Rotation, TheInterfaceStartsTurnedAndThenFollowsTheDevice) {
+TEST_F(Rotation, TheInterfaceStartsAsTheDeviceIsHeldAndThenFollowsIt) {
+    // Lying flat, the device tells nothing, and the interface turns to its left side.
+    device.gravity = {0, 0, -1};
     launch(appInit());
     run(0.3F);
     EXPECT_EQ(game().m_angle, -90);
@@ -15,6 +17,19 @@ TEST_F(Rotation, TheInterfaceStartsTurnedAndThenFollowsTheDevice) {
         hold(held);
         EXPECT_EQ(game().m_angle, angle);
         EXPECT_FALSE(game().m_rotating);
+    }
+}
+
+TEST_F(Rotation, ALaunchDoesNotSpinTheInterfaceNorTheTitle) {
+    for (const auto& [gravity, angle] :
+         {std::pair{engine::Acceleration{0, -1}, 0}, std::pair{engine::Acceleration{-1, 0}, 90}}) {
+        device.gravity = gravity;
+        launch(appInit());
+        for (int frame = 0; frame < 100; ++frame) {
+            step();
+            ASSERT_EQ(game().m_angle, angle) << frame;
+            ASSERT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), angle) << frame;
+        }
     }
 }
 
@@ -43,12 +58,12 @@ TEST_F(Rotation, ALongFrameCountsForAlmostNothing) {
     EXPECT_EQ(game().m_angle, 0);
 }
 
-TEST_F(Rotation, OpenMenusTurnButTheTitleDoesNot) {
+TEST_F(Rotation, OpenMenusTurnWithTheTitle) {
     start();
     tap("ButtonFlag");
     hold(Held::Right);
     EXPECT_EQ(findPicture("xml/langmenu.xml")->sprite().rotation(), 90);
-    EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 0);
+    EXPECT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), 90);
 }
 
 TEST_F(Rotation, AMenuOpenedMidTurnEndsAtTheNewAngle) {
