@@ -50,8 +50,8 @@ bool cMapRightMenu::loadFromXML(const std::string& path) {
 
 void cMapRightMenu::ShowMenu() {
     setVisible(true);
-    for (cPicture* const part : {m_bar, m_ico_options, m_ico_map}) part->showPicture();
-    for (cButton* const tab : {m_map_tab, m_options_tab}) tab->showPicture();
+    m_bar->showPicture();
+    m_tabs_out = false;
     m_player_def->setPicture(*profile().m_player_def);
     m_player_ico->setPicture(*profile().m_player_ico);
     for (cPicture* const part : {m_player_def, m_player_ico}) part->showPicture();
@@ -70,8 +70,16 @@ void cMapRightMenu::HideMenu() {
     for (cText* const title : {m_options_title, m_map_title}) title->setVisible(false);
 }
 
+// Out of reach under a menu that holds the map, they also stand aside, or a close button that
+// comes beside them could be taken for one of them.
 void cMapRightMenu::setTabsActive(bool on) {
     for (cButton* const tab : {m_map_tab, m_options_tab}) tab->activate_action(on);
+    if (on == m_tabs_out) return;
+    m_tabs_out = on;
+    for (cPicture* const part :
+         std::initializer_list<cPicture*>{m_map_tab, m_options_tab, m_ico_map, m_ico_options}) {
+        on ? part->showPicture() : part->hidePicture();
+    }
 }
 
 // Also while hidden: the device may be turned on the title.

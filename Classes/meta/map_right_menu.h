@@ -43,7 +43,7 @@ public:
     bool loadFromXML(const std::string& path);
     void ShowMenu();
     void HideMenu();
-    /// Switch the two tabs off and on.
+    /// Switch the two tabs off and on, and take them away and back.
     void setPauseWorld() { setTabsActive(false); }
     void setUnPauseWorld() { setTabsActive(true); }
     void updateOrient(float angle);
@@ -87,6 +87,7 @@ private:
     cButton* m_map_tab = nullptr;
     cPicture* m_ico_options = nullptr;
     cPicture* m_ico_map = nullptr;
+    bool m_tabs_out = false;
 
     cPicture* m_options_panel = nullptr;
     cText* m_options_title = nullptr;

@@ -49,7 +49,10 @@ protected:
         playToFirstTurn(*this);
         playToEnd(*this, cPicture::kLongestStep);
     }
-    bool tabsWork() const { return findPicture("Podlojka_map")->isActive(); }
+    bool tabsWork() const {
+        const cPicture* const tab = findPicture("Podlojka_map");
+        return tab && tab->isActive();
+    }
     bool mapIsFree() const { return !map().isPaused() && tabsWork(); }
     bool mapIsHeld() const { return map().isPaused() && !tabsWork(); }
 };

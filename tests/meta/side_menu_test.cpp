@@ -58,6 +58,14 @@ TEST_F(SideMenu, TurningTheDeviceDoesNotFreeTheMapUnderAMenu) {
     EXPECT_TRUE(mapIsHeld());
 }
 
+TEST_F(SideMenu, ItsTabsStandAsideUnderAMenuAndComeBackAfterIt) {
+    startAndPlay();
+    tap("StarButton");
+    EXPECT_FALSE(sees("Podlojka_map") || sees("Podlojka_options") || sees("ico_map"));
+    tapIn(kPortalMenu, "Exit");
+    EXPECT_TRUE(sees("Podlojka_options") && sees("ico_map") && mapIsFree());
+}
+
 TEST_F(SideMenu, FollowsATurnMadeOnTheTitle) {
     startAndPlay();
     pressTab("Podlojka_options");

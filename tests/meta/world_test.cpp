@@ -286,11 +286,13 @@ TEST_F(Map, TheMarkerWaitsAtThePortalAndStaysInItsOwnWorld) {
 TEST_F(Map, AfterAWinTheMarkerWalksOnUndisturbedAndTheNextLevelIsOffered) {
     layLevel(*this, wonLevel(), kLevel);
     startAndPlay();
+    const Vec2 tab = placeOf("Podlojka_options");
     tapLevel();
     playLevel();
     tap("NextButton");
     run(0.5F);
-    tap("Podlojka_options");
+    EXPECT_FALSE(sees("Podlojka_options")) << "out of reach, the tabs stand aside";
+    tapAt(tab);
     EXPECT_FALSE(sees("ico_exit") || sees(kStartDialog));
     ASSERT_TRUE(comesUp(kStartDialog));
     EXPECT_EQ(textOf("level_numbers"), "1 - 7");
