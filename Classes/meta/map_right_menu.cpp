@@ -83,9 +83,9 @@ void cMapRightMenu::setTabsActive(bool on) {
 }
 
 // Also while hidden: the device may be turned on the title.
-void cMapRightMenu::updateOrient(float angle) {
+void cMapRightMenu::updateOrient(float /*angle*/) {
     for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
-        part->sprite().setRotation(cWorld::layoutAngle(angle));
+        part->sprite().setRotation(cWorld::playerView().degrees);
     }
     placePanels();
     UpdateShowMap();
@@ -107,17 +107,16 @@ void cMapRightMenu::stepSlide(float dt) {
     if (m_state == eRightMenuClosed) resumeMap();
 }
 
-// Upright they come in from beyond the right edge; turned, from beyond the top.
+// They come in from beyond the right edge of the player's view, at its top.
 void cMapRightMenu::placePanels() {
     const float progress = std::min(m_slide_time / kSlideDuration, 1.0F);
     const bool is_out = m_state == eRightMenuOpening || m_state == eRightMenuOpen;
     const Size bar = m_bar->lookRect().size();
     const float beyond_edge = bar.width * (0.5F - (is_out ? progress : 1 - progress));
 
-    const Size screen = engine::view().visibleSize();
-    const Vec2 place = cWorld::isTurned()
-                           ? Vec2{bar.height / 2, screen.height + beyond_edge}
-                           : Vec2{screen.width + beyond_edge, screen.height - bar.height / 2};
+    const sPlayerView view = cWorld::playerView();
+    const Vec2 place =
+        view.to_screen.apply({view.size.width + beyond_edge, view.size.height - bar.height / 2});
     for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
         part->sprite().setPosition(place);
     }

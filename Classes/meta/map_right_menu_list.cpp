@@ -135,7 +135,7 @@ void cMapRightMenu::onTouchesBegan(engine::TouchEvent& touch) {
 void cMapRightMenu::onTouchesMoved(engine::TouchEvent& touch) {
     const Vec2 move = touch.location() - std::exchange(m_touch_start, touch.location());
     if (!isVisible() || !isListOpen()) return;
-    const float distance = cWorld::isTurned() ? -move.x : move.y;
+    const float distance = cWorld::playerView().fromScreen(move).y;
     m_travel += move;
     m_list_speed = distance * kDragShare;
     m_list_offset += m_list_speed;

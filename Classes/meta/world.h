@@ -28,6 +28,16 @@ struct sWorldObject {
     cPicture* picture = nullptr;
 };
 
+/// The screen as the player sees it, upright however the device is held.
+struct sPlayerView {
+    float degrees = 0;  ///< its turn on the screen
+    Size size;
+    engine::Affine to_screen;
+
+    /// A move on the screen, along the player's right and up.
+    Vec2 fromScreen(Vec2 move) const;
+};
+
 /// The map of one world: its levels, the player's marker, the portal and the counters.
 ///
 /// The methods are in world.cpp (building, showing, pausing), world_layout.cpp (turning and
@@ -38,8 +48,9 @@ public:
 
     /// Whether the device is held in portrait, where the map is turned and enlarged.
     static bool isTurned();
-    /// The rotation of the map and its side menu, which never stand on their heads.
-    static float layoutAngle(float ui_angle);
+    /// The player's view, the interface standing as it now does. The map and its side menu are
+    /// laid out in it.
+    static sPlayerView playerView();
 
     cWorld();
 

@@ -22,15 +22,19 @@ protected:
     }
 };
 
-TEST_F(SideMenu, TheTabsOpenSwitchAndCloseItAndTheMapWaitsMeanwhile) {
+TEST_F(SideMenu, TheTabsOpenSwitchAndCloseItUprightAndTheMapWaitsMeanwhile) {
     startAndPlay();
-    for (const Held how : {Held::Upright, Held::Left}) {
+    for (const Held how : kEveryWayHeld) {
         hold(how);
         pressTab("Podlojka_options");
         EXPECT_TRUE(isOnScreen("ico_sound"));
         pressTab("Podlojka_map");
         EXPECT_FALSE(sees("ico_sound"));
         EXPECT_TRUE(sees("ico_1") && sees("txt_menu_up_map"));
+        for (const char* part : {"Menu_down_map", "ico_1", "ruler_marker"}) {
+            EXPECT_TRUE(isNear(upOf(findPicture(part)->sprite()), playersAxes().y_axis))
+                << part << ", held " << static_cast<int>(how);
+        }
         EXPECT_TRUE(map().isPaused());
         pressTab("Podlojka_map");
         EXPECT_FALSE(isOnScreen("ico_1"));
@@ -132,17 +136,23 @@ TEST_F(SideMenu, AStopGlidesTheMapAndOneBeyondTheWorldStopsAtItsEnd) {
     }
 }
 
-TEST_F(SideMenu, ADragScrollsTheListAndTapsNothing) {
+TEST_F(SideMenu, ADragScrollsTheListAlongThePlayersUpAndTapsNothing) {
     setCampaignAt(60);
     startAndPlay();
-    pressTab("Podlojka_map");
-    const Vec2 before = centreOf(*findPicture("ico_1"));
-    touch(engine::TouchPhase::Began, before);
-    touch(engine::TouchPhase::Moved, before - Vec2{0, 30});
-    const Vec2 after = centreOf(*findPicture("ico_1"));
-    touch(engine::TouchPhase::Ended, after);
-    EXPECT_NEAR(after.y, before.y - 10, 0.01);
-    EXPECT_EQ(player().World, 1);
+    for (const Held how : kEveryWayHeld) {
+        hold(how);
+        pressTab("Podlojka_map");
+        const Vec2 up = playersAxes().y_axis;
+        const Vec2 before = centreOf(*findPicture("ico_1"));
+        touch(engine::TouchPhase::Began, before);
+        touch(engine::TouchPhase::Moved, before - up * 30);
+        const Vec2 after = centreOf(*findPicture("ico_1"));
+        touch(engine::TouchPhase::Ended, after);
+        EXPECT_TRUE(isNear(after, before - up * 10, 0.01)) << static_cast<int>(how);
+        EXPECT_EQ(player().World, 1);
+        drag(before, before + up * 300);
+        pressTab("Podlojka_map");
+    }
 }
 
 TEST_F(SideMenu, TheRulersMarkerNeverSinksAsThePlayerAdvances) {
