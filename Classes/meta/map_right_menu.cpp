@@ -89,6 +89,7 @@ void cMapRightMenu::updateOrient(float /*angle*/) {
     }
     placePanels();
     UpdateShowMap();
+    if (isOut()) clearCounters();
 }
 
 void cMapRightMenu::update(float dt) {
@@ -104,22 +105,41 @@ void cMapRightMenu::stepSlide(float dt) {
     placePanels();
     if (m_slide_time <= kSlideDuration) return;
     m_state = m_state == eRightMenuOpening ? eRightMenuOpen : eRightMenuClosed;
-    if (m_state == eRightMenuClosed) resumeMap();
+    if (m_state != eRightMenuClosed) return;
+    clearCounters();
+    resumeMap();
 }
 
-// They come in from beyond the right edge of the player's view, at its top.
 void cMapRightMenu::placePanels() {
     const float progress = std::min(m_slide_time / kSlideDuration, 1.0F);
-    const bool is_out = m_state == eRightMenuOpening || m_state == eRightMenuOpen;
-    const Size bar = m_bar->lookRect().size();
-    const float beyond_edge = bar.width * (0.5F - (is_out ? progress : 1 - progress));
-
-    const sPlayerView view = cWorld::playerView();
-    const Vec2 place =
-        view.to_screen.apply({view.size.width + beyond_edge, view.size.height - bar.height / 2});
+    const Vec2 place = panelPlace(isOut() ? progress : 1 - progress);
     for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
         part->sprite().setPosition(place);
     }
+}
+
+// They come in from beyond the right edge of the player's view, at its top.
+Vec2 cMapRightMenu::panelPlace(float share_in) const {
+    const Size bar = m_bar->lookRect().size();
+    const sPlayerView view = cWorld::playerView();
+    return view.to_screen.apply(
+        {view.size.width + bar.width * (0.5F - share_in), view.size.height - bar.height / 2});
+}
+
+// Or the tabs, which hang beside the open menu, would cover some, and in portrait the menu too.
+void cMapRightMenu::clearCounters() const {
+    cWorld* const map = controller().m_world;
+    if (!map) return;
+    std::vector<Rect> areas;
+    if (isOut()) {
+        const Vec2 travel = panelPlace(1) - m_bar->sprite().position();
+        for (const cPicture* const part :
+             std::initializer_list<const cPicture*>{m_bar, m_options_tab, m_map_tab}) {
+            const Rect drawn = part->sprite().transformToScene().bounds(part->sprite().size());
+            areas.push_back({drawn.x + travel.x, drawn.y + travel.y, drawn.width, drawn.height});
+        }
+    }
+    map->clearCountersFrom(areas);
 }
 
 void cMapRightMenu::pressTab(eRightMenuPanel panel) {
@@ -133,6 +153,7 @@ void cMapRightMenu::pressTab(eRightMenuPanel panel) {
     if (m_state == eRightMenuClosed) {
         m_state = eRightMenuOpening;
         m_slide_time = 0;
+        clearCounters();
     }
     m_panel = panel;
     m_options_title->setVisible(panel == eRightMenuOptions);

@@ -70,7 +70,12 @@ private:
     void showMap();
     void showSwitches();
     void stepSlide(float dt);
+    bool isOut() const { return m_state == eRightMenuOpening || m_state == eRightMenuOpen; }
     void placePanels();
+    /// `share_in` is 0 when closed and 1 when open.
+    Vec2 panelPlace(float share_in) const;
+    /// The map's counters that the open menu would cover step aside while it is out.
+    void clearCounters() const;
 
     void constractIconList(const cScreenBuilder& screen);
     bool isListOpen() const { return m_state == eRightMenuOpen && m_panel == eRightMenuMap; }

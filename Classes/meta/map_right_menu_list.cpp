@@ -161,6 +161,7 @@ void cMapRightMenu::ClickGoto(const sClick& click) {
         profile().openWorld(world);
         controller().runInWorldSinglePlayer();
         cLevel::runPauseWorld();
+        menu.clearCounters();
     }
     controller().m_world->glideTo(menu.m_entries[index].goto_level);
 }

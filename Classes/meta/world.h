@@ -82,6 +82,9 @@ public:
     /// Mark the chest or the wheel as used in the record and, if that is a copy, in the map's own.
     void updateSunduk(sLevelCell* record);
     void updateFortune(sLevelCell* record);
+    /// The counters that these parts of the screen would cover step aside, and the others come
+    /// back.
+    void clearCountersFrom(const std::vector<Rect>& areas);
     /// The hint points at the wheel's button, which then works although the map is paused.
     void showWheelHint();
     void hideWheelHint();
@@ -151,6 +154,7 @@ private:
     cPicture* m_chest_ready = nullptr;
     cPicture* m_hint_shadow = nullptr;
     cPicture* m_hint_hand = nullptr;
+    std::array<bool, 5> m_counter_aside{};
     float m_hud_tick = 0;
 
     bool m_turned = false;

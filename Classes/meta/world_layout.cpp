@@ -63,7 +63,6 @@ cWorld::cWorld() {
 
 // The map has a layout for each way the device is held, and none in between.
 void cWorld::updateOrient(float angle) {
-    controller().m_side_menu->updateOrient(angle);
     m_turned = isTurned();
     const sPlayerView view = playerView();
     setRotation(view.degrees);
@@ -71,6 +70,8 @@ void cWorld::updateOrient(float angle) {
     setPosition(view.to_screen.origin);
     reScaleOrient(m_turned ? kTurnedIconScale : 1);
     updateWorldPos();
+    // Which counters it leaves in view depends on their places.
+    controller().m_side_menu->updateOrient(angle);
 }
 
 void cWorld::reScaleOrient(float scale) {

@@ -20,6 +20,15 @@ constexpr const char* kLikeMenu = "xml/likemenu.xml";
 constexpr const char* kPortalMenu = "xml/teleportmenu.xml";
 inline constexpr std::array kEveryWayHeld{Held::Upright, Held::Left, Held::Right, Held::UpsideDown};
 
+inline Rect areaOf(const cPicture& picture) {
+    return picture.sprite().transformToScene().bounds(picture.sprite().size());
+}
+
+inline bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
 /// A returning player at the sixth level, with full lives, 50 gold and nothing else.
 class MapGame : public testing::Test, public GameHost {
 protected:

@@ -42,6 +42,31 @@ TEST_F(SideMenu, TheTabsOpenSwitchAndCloseItUprightAndTheMapWaitsMeanwhile) {
     }
 }
 
+TEST_F(SideMenu, OpenItLeavesAsideTheCountersItWouldCoverAndClosedBringsThemBack) {
+    constexpr std::array kCounters{"HeartButton", "GoldButton", "StarButton", "SundukButton",
+                                   "FortuneButton"};
+    for (const Size frame : kScreenShapes) {
+        frame_size = frame;
+        startAndPlay();
+        for (const Held how : kEveryWayHeld) {
+            hold(how);
+            for (const char* tab : {"Podlojka_options", "Podlojka_map"}) {
+                pressTab(tab);
+                for (const char* counter : kCounters) {
+                    const cPicture* const shown = findPicture(counter);
+                    for (const char* part : {"Menu_up", "Podlojka_options", "Podlojka_map"}) {
+                        EXPECT_FALSE(shown && overlap(areaOf(*shown), areaOf(*findPicture(part))))
+                            << part << " covers " << counter << ", held " << static_cast<int>(how)
+                            << ", " << frame.width << 'x' << frame.height;
+                    }
+                }
+            }
+            pressTab("Podlojka_map");
+            for (const char* counter : kCounters) EXPECT_TRUE(sees(counter)) << counter;
+        }
+    }
+}
+
 TEST_F(SideMenu, TheSwitchesAreShownAndSaved) {
     startAndPlay();
     pressTab("Podlojka_options");

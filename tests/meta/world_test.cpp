@@ -150,10 +150,6 @@ TEST_F(Map, FollowsTheFingerAndCoastsOnHoweverTheDeviceIsHeld) {
     }
 }
 
-Rect areaOf(const cPicture& picture) {
-    return picture.sprite().transformToScene().bounds(picture.sprite().size());
-}
-
 /// Where a node and the visible nodes on it are drawn, in design units.
 Rect drawnArea(engine::Node& node) {
     Rect area = node.transformToScene().bounds(node.size());
@@ -173,11 +169,6 @@ Rect drawnArea(engine::Node& node) {
         area.height = top - area.y;
     }
     return area;
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
 }
 
 /// The levels, chests and wheels that come under a counter or a tab of the side menu while the map
