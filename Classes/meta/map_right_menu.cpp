@@ -88,7 +88,7 @@ void cMapRightMenu::updateOrient(float /*angle*/) {
         part->sprite().setRotation(cWorld::playerView().degrees);
     }
     placePanels();
-    UpdateShowMap();
+    m_panel == eRightMenuMap ? restList() : UpdateShowMap();
     if (isOut()) clearCounters();
 }
 
@@ -172,7 +172,7 @@ void cMapRightMenu::showOptions() {
 void cMapRightMenu::showMap() {
     m_options_panel->hidePicture();
     m_map_panel->showPicture();
-    UpdateShowMap();
+    restList();
 }
 
 void cMapRightMenu::showSwitches() {

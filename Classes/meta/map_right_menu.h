@@ -81,6 +81,7 @@ private:
     bool isListOpen() const { return m_state == eRightMenuOpen && m_panel == eRightMenuMap; }
     void stepListInertia(float dt);
     void UpdateShowMap();
+    void restList();
     void placeEntry(int index, float y);
 
     eRightMenuState m_state = eRightMenuClosed;
@@ -107,5 +108,6 @@ private:
     Vec2 m_touch_start;
     Vec2 m_travel;
     float m_list_offset = 0;
+    float m_rest_offset = 0;
     float m_list_speed = 0;  // in units a frame
 };

@@ -168,6 +168,8 @@ TEST_F(SideMenu, ADragScrollsTheListAlongThePlayersUpAndTapsNothing) {
         hold(how);
         pressTab("Podlojka_map");
         const Vec2 up = playersAxes().y_axis;
+        const Vec2 marker = centreOf(*findPicture("ruler_marker"));
+        drag(marker, marker + up * 400);
         const Vec2 before = centreOf(*findPicture("ico_1"));
         touch(engine::TouchPhase::Began, before);
         touch(engine::TouchPhase::Moved, before - up * 30);
@@ -175,8 +177,45 @@ TEST_F(SideMenu, ADragScrollsTheListAlongThePlayersUpAndTapsNothing) {
         touch(engine::TouchPhase::Ended, after);
         EXPECT_TRUE(isNear(after, before - up * 10, 0.01)) << static_cast<int>(how);
         EXPECT_EQ(player().World, 1);
-        drag(before, before + up * 300);
         pressTab("Podlojka_map");
+    }
+}
+
+TEST_F(SideMenu, TheListOpensWithTheMarkerInViewAndNoStopCutByTheHeader) {
+    constexpr float kHeaderDepth = 64;  // drawn with its shadow
+    for (const Size frame : kScreenShapes) {
+        for (const int level : {1, 12, 20, 25, 40, 60, 90, 119, 120}) {
+            frame_size = frame;
+            setCampaignAt(level, 3);
+            startAndPlay();
+            for (const Held how : kEveryWayHeld) {
+                hold(how);
+                pressTab("Podlojka_map");
+                const std::string where = engine::concat(
+                    "level ", level, ", held ", static_cast<int>(how), ", ",
+                    static_cast<int>(frame.width), 'x', static_cast<int>(frame.height));
+                const Size screen = engine::view().visibleSize();
+                const Vec2 up = playersAxes().y_axis;
+                const float top = findPicture("Menu_up")->lookRect().height;
+                const float foot =
+                    top - std::abs(up.x) * screen.width - std::abs(up.y) * screen.height;
+                const float edge = top - kHeaderDepth;
+                for (const auto& child : findPicture("Menu_down_map")->sprite().children()) {
+                    const auto* const stop = dynamic_cast<const cPicture*>(child.get());
+                    if (!stop || !stop->sprite().isVisible() || !stop->name().starts_with("ico_")) {
+                        continue;
+                    }
+                    const Rect box = stop->sprite().boundingBox();
+                    EXPECT_TRUE(box.y >= edge || box.y + box.height <= edge)
+                        << stop->name() << " at " << box.y << ", " << where;
+                }
+                const Rect marker = findPicture("ruler_marker")->sprite().boundingBox();
+                EXPECT_TRUE(marker.y >= foot && marker.y + marker.height <= edge)
+                    << "marker at " << marker.y << ".." << marker.y + marker.height << ", "
+                    << where;
+                pressTab("Podlojka_map");
+            }
+        }
     }
 }
 
@@ -188,7 +227,8 @@ TEST_F(SideMenu, TheRulersMarkerNeverSinksAsThePlayerAdvances) {
         player().Level = level;
         tap("Podlojka_options");
         tap("Podlojka_map");
-        const float height = findPicture("ruler_marker")->sprite().position().y;
+        const float height = findPicture("ruler_marker")->sprite().position().y -
+                             findPicture("ico_1")->sprite().position().y;
         EXPECT_GT(height, last) << level;
         last = height;
     }
