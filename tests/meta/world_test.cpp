@@ -257,7 +257,7 @@ std::vector<std::pair<int, const char*>> shippedRewards() {
     return found;
 }
 
-TEST_F(Map, NoChestOrWheelOnTheTrailCoversAnotherLevel) {
+TEST_F(Map, NoChestOrWheelOnTheTrailCoversALevelNotEvenItsOwn) {
     const auto rewards = shippedRewards();
     ASSERT_FALSE(rewards.empty());
     for (int world = 0; world < kWorldCount; ++world) {
@@ -268,6 +268,13 @@ TEST_F(Map, NoChestOrWheelOnTheTrailCoversAnotherLevel) {
             for (const char* look : {"Sunduk_levels", "Fortune_levels"}) {
                 cPicture* const icon = findPicture(engine::concat("level_", level, '>', look));
                 if (!icon) continue;
+                // Its own level stands over it, and it stands out beside it.
+                const cPicture& own = *findPicture(engine::concat("level_", level));
+                const Rect button = areaOf(own);
+                const Vec2 middle = centreOf(*icon);
+                EXPECT_TRUE(icon->zOrder() < own.sprite().zOrder() &&
+                            (middle.x < button.x || middle.x > button.x + button.width))
+                    << "world " << world + 1 << ": the icon of level " << level << " hides it";
                 for (int other = 1; other <= kLevelsPerWorld; ++other) {
                     if (other == level) continue;
                     EXPECT_FALSE(overlap(areaOf(*icon),
