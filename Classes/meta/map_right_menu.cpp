@@ -50,8 +50,8 @@ bool cMapRightMenu::loadFromXML(const std::string& path) {
 
 void cMapRightMenu::ShowMenu() {
     setVisible(true);
-    for (cPicture* const part : {m_bar, m_ico_options, m_ico_map}) part->showPicture();
-    for (cButton* const tab : {m_map_tab, m_options_tab}) tab->showPicture();
+    m_bar->showPicture();
+    m_tabs_out = false;
     m_player_def->setPicture(*profile().m_player_def);
     m_player_ico->setPicture(*profile().m_player_ico);
     for (cPicture* const part : {m_player_def, m_player_ico}) part->showPicture();
@@ -70,17 +70,26 @@ void cMapRightMenu::HideMenu() {
     for (cText* const title : {m_options_title, m_map_title}) title->setVisible(false);
 }
 
+// Out of reach under a menu that holds the map, they also stand aside, or a close button that
+// comes beside them could be taken for one of them.
 void cMapRightMenu::setTabsActive(bool on) {
     for (cButton* const tab : {m_map_tab, m_options_tab}) tab->activate_action(on);
+    if (on == m_tabs_out) return;
+    m_tabs_out = on;
+    for (cPicture* const part :
+         std::initializer_list<cPicture*>{m_map_tab, m_options_tab, m_ico_map, m_ico_options}) {
+        on ? part->showPicture() : part->hidePicture();
+    }
 }
 
 // Also while hidden: the device may be turned on the title.
-void cMapRightMenu::updateOrient(float angle) {
+void cMapRightMenu::updateOrient(float /*angle*/) {
     for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
-        part->sprite().setRotation(cWorld::layoutAngle(angle));
+        part->sprite().setRotation(cWorld::playerView().degrees);
     }
     placePanels();
-    UpdateShowMap();
+    m_panel == eRightMenuMap ? restList() : UpdateShowMap();
+    if (isOut()) clearCounters();
 }
 
 void cMapRightMenu::update(float dt) {
@@ -96,23 +105,41 @@ void cMapRightMenu::stepSlide(float dt) {
     placePanels();
     if (m_slide_time <= kSlideDuration) return;
     m_state = m_state == eRightMenuOpening ? eRightMenuOpen : eRightMenuClosed;
-    if (m_state == eRightMenuClosed) resumeMap();
+    if (m_state != eRightMenuClosed) return;
+    clearCounters();
+    resumeMap();
 }
 
-// Upright they come in from beyond the right edge; turned, from beyond the top.
 void cMapRightMenu::placePanels() {
     const float progress = std::min(m_slide_time / kSlideDuration, 1.0F);
-    const bool is_out = m_state == eRightMenuOpening || m_state == eRightMenuOpen;
-    const Size bar = m_bar->lookRect().size();
-    const float beyond_edge = bar.width * (0.5F - (is_out ? progress : 1 - progress));
-
-    const Size screen = engine::view().visibleSize();
-    const Vec2 place = cWorld::isTurned()
-                           ? Vec2{bar.height / 2, screen.height + beyond_edge}
-                           : Vec2{screen.width + beyond_edge, screen.height - bar.height / 2};
+    const Vec2 place = panelPlace(isOut() ? progress : 1 - progress);
     for (cPicture* const part : {m_bar, m_options_panel, m_map_panel}) {
         part->sprite().setPosition(place);
     }
+}
+
+// They come in from beyond the right edge of the player's view, at its top.
+Vec2 cMapRightMenu::panelPlace(float share_in) const {
+    const Size bar = m_bar->lookRect().size();
+    const sPlayerView view = cWorld::playerView();
+    return view.to_screen.apply(
+        {view.size.width + bar.width * (0.5F - share_in), view.size.height - bar.height / 2});
+}
+
+// Or the tabs, which hang beside the open menu, would cover some, and in portrait the menu too.
+void cMapRightMenu::clearCounters() const {
+    cWorld* const map = controller().m_world;
+    if (!map) return;
+    std::vector<Rect> areas;
+    if (isOut()) {
+        const Vec2 travel = panelPlace(1) - m_bar->sprite().position();
+        for (const cPicture* const part :
+             std::initializer_list<const cPicture*>{m_bar, m_options_tab, m_map_tab}) {
+            const Rect drawn = part->sprite().transformToScene().bounds(part->sprite().size());
+            areas.push_back({drawn.x + travel.x, drawn.y + travel.y, drawn.width, drawn.height});
+        }
+    }
+    map->clearCountersFrom(areas);
 }
 
 void cMapRightMenu::pressTab(eRightMenuPanel panel) {
@@ -126,6 +153,7 @@ void cMapRightMenu::pressTab(eRightMenuPanel panel) {
     if (m_state == eRightMenuClosed) {
         m_state = eRightMenuOpening;
         m_slide_time = 0;
+        clearCounters();
     }
     m_panel = panel;
     m_options_title->setVisible(panel == eRightMenuOptions);
@@ -144,7 +172,7 @@ void cMapRightMenu::showOptions() {
 void cMapRightMenu::showMap() {
     m_options_panel->hidePicture();
     m_map_panel->showPicture();
-    UpdateShowMap();
+    restList();
 }
 
 void cMapRightMenu::showSwitches() {

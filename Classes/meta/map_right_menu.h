@@ -43,7 +43,7 @@ public:
     bool loadFromXML(const std::string& path);
     void ShowMenu();
     void HideMenu();
-    /// Switch the two tabs off and on.
+    /// Switch the two tabs off and on, and take them away and back.
     void setPauseWorld() { setTabsActive(false); }
     void setUnPauseWorld() { setTabsActive(true); }
     void updateOrient(float angle);
@@ -70,12 +70,18 @@ private:
     void showMap();
     void showSwitches();
     void stepSlide(float dt);
+    bool isOut() const { return m_state == eRightMenuOpening || m_state == eRightMenuOpen; }
     void placePanels();
+    /// `share_in` is 0 when closed and 1 when open.
+    Vec2 panelPlace(float share_in) const;
+    /// The map's counters that the open menu would cover step aside while it is out.
+    void clearCounters() const;
 
     void constractIconList(const cScreenBuilder& screen);
     bool isListOpen() const { return m_state == eRightMenuOpen && m_panel == eRightMenuMap; }
     void stepListInertia(float dt);
     void UpdateShowMap();
+    void restList();
     void placeEntry(int index, float y);
 
     eRightMenuState m_state = eRightMenuClosed;
@@ -87,6 +93,7 @@ private:
     cButton* m_map_tab = nullptr;
     cPicture* m_ico_options = nullptr;
     cPicture* m_ico_map = nullptr;
+    bool m_tabs_out = false;
 
     cPicture* m_options_panel = nullptr;
     cText* m_options_title = nullptr;
@@ -101,5 +108,6 @@ private:
     Vec2 m_touch_start;
     Vec2 m_travel;
     float m_list_offset = 0;
+    float m_rest_offset = 0;
     float m_list_speed = 0;  // in units a frame
 };

@@ -28,6 +28,9 @@ constexpr float kMarkerLift = 20;
 constexpr float kUprightMargin = 80;
 constexpr float kEndMarginShare = 0.6F;
 
+// The frame's header, shadow and all, hides the top of the list.
+constexpr float kHeaderDepth = 64;
+
 constexpr float kDragShare = 1.0F / 3;
 constexpr float kFriction = 2;
 constexpr float kSlowestSpeed = 1;
@@ -92,11 +95,40 @@ void cMapRightMenu::constractIconList(const cScreenBuilder& screen) {
 
 void cMapRightMenu::UpdateShowMap() {
     const sListLayout layout = listLayout(m_bar->lookRect().height, m_entries.size());
-    m_list_offset = std::clamp(m_list_offset, layout.lowest_offset, 0.0F);
+    // It can always travel as far as its resting place.
+    m_list_offset = std::clamp(m_list_offset, std::min(layout.lowest_offset, m_rest_offset), 0.0F);
     for (int index = 0; index < std::ssize(m_entries); ++index) {
         const float y = layout.first_y + kEntrySpacing * static_cast<float>(index);
         placeEntry(index, y + m_list_offset);
     }
+}
+
+// It comes to rest with the player's marker and stop below the header, and with no stop cut by the
+// header's edge: the list moves down until each stop lies wholly above or below that edge.
+void cMapRightMenu::restList() {
+    m_list_speed = 0;
+    m_list_offset = 0;
+    UpdateShowMap();
+    if (m_entries.empty()) return;
+    const auto top = [](const cPicture* picture) {
+        const Rect box = picture->sprite().boundingBox();
+        return box.y + box.height;
+    };
+    const float edge = m_bar->lookRect().height - kHeaderDepth;
+    const int reached =
+        std::min(profile().Level / kLevelsPerEntry, static_cast<int>(m_entries.size()) - 1);
+    float drop = std::max({top(m_player_def) - edge, top(m_entries[reached].icon) - edge, 0.0F});
+    for (bool is_cut = true; is_cut;) {
+        is_cut = false;
+        for (const sRightMapMenu& entry : m_entries) {
+            const float bottom = entry.icon->sprite().boundingBox().y - drop;
+            if (bottom >= edge || top(entry.icon) - drop <= edge) continue;
+            drop = top(entry.icon) - edge;
+            is_cut = true;
+        }
+    }
+    m_list_offset = m_rest_offset = -drop;
+    UpdateShowMap();
 }
 
 void cMapRightMenu::placeEntry(int index, float y) {
@@ -135,7 +167,7 @@ void cMapRightMenu::onTouchesBegan(engine::TouchEvent& touch) {
 void cMapRightMenu::onTouchesMoved(engine::TouchEvent& touch) {
     const Vec2 move = touch.location() - std::exchange(m_touch_start, touch.location());
     if (!isVisible() || !isListOpen()) return;
-    const float distance = cWorld::isTurned() ? -move.x : move.y;
+    const float distance = cWorld::playerView().fromScreen(move).y;
     m_travel += move;
     m_list_speed = distance * kDragShare;
     m_list_offset += m_list_speed;
@@ -161,6 +193,7 @@ void cMapRightMenu::ClickGoto(const sClick& click) {
         profile().openWorld(world);
         controller().runInWorldSinglePlayer();
         cLevel::runPauseWorld();
+        menu.clearCounters();
     }
     controller().m_world->glideTo(menu.m_entries[index].goto_level);
 }

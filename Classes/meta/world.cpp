@@ -14,6 +14,9 @@ using namespace meta;
 namespace {
 
 constexpr int kCellZOrder = 600;
+// A chest or a wheel stands close beside its level, and is tucked behind it, so that it never hides
+// the level's number.
+constexpr int kBehindItsButton = -1;
 constexpr Vec2 kRecordToMap{0, -65};
 constexpr Vec2 kStarsOnButton{16, 30};
 constexpr int kOpenFrame = 0;
@@ -120,7 +123,7 @@ void cWorld::buildCell(sLevelCell& cell, ClickCallback on_click) {
 
     if (cell.chest_enabled || cell.wheel_enabled) {
         const cPicture& look = cell.chest_enabled ? *m_chest_look : *m_wheel_look;
-        cell.icon = addCellPicture(*cell.button, look, kCellZOrder + 1);
+        cell.icon = addCellPicture(*cell.button, look, kBehindItsButton);
     }
 }
 

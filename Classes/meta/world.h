@@ -28,6 +28,16 @@ struct sWorldObject {
     cPicture* picture = nullptr;
 };
 
+/// The screen as the player sees it, upright however the device is held.
+struct sPlayerView {
+    float degrees = 0;  ///< its turn on the screen
+    Size size;
+    engine::Affine to_screen;
+
+    /// A move on the screen, along the player's right and up.
+    Vec2 fromScreen(Vec2 move) const;
+};
+
 /// The map of one world: its levels, the player's marker, the portal and the counters.
 ///
 /// The methods are in world.cpp (building, showing, pausing), world_layout.cpp (turning and
@@ -38,8 +48,9 @@ public:
 
     /// Whether the device is held in portrait, where the map is turned and enlarged.
     static bool isTurned();
-    /// The rotation of the map and its side menu, which never stand on their heads.
-    static float layoutAngle(float ui_angle);
+    /// The player's view, the interface standing as it now does. The map and its side menu are
+    /// laid out in it.
+    static sPlayerView playerView();
 
     cWorld();
 
@@ -71,6 +82,9 @@ public:
     /// Mark the chest or the wheel as used in the record and, if that is a copy, in the map's own.
     void updateSunduk(sLevelCell* record);
     void updateFortune(sLevelCell* record);
+    /// The counters that these parts of the screen would cover step aside, and the others come
+    /// back.
+    void clearCountersFrom(const std::vector<Rect>& areas);
     /// The hint points at the wheel's button, which then works although the map is paused.
     void showWheelHint();
     void hideWheelHint();
@@ -140,6 +154,7 @@ private:
     cPicture* m_chest_ready = nullptr;
     cPicture* m_hint_shadow = nullptr;
     cPicture* m_hint_hand = nullptr;
+    std::array<bool, 5> m_counter_aside{};
     float m_hud_tick = 0;
 
     bool m_turned = false;

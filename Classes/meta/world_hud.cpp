@@ -1,5 +1,7 @@
 // The five counters that stand in a corner of the map.
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "framework/screen_builder.h"
 #include "meta/buy_gold_menu.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr float kFirstButtonDelay = 0.3F;
 constexpr float kButtonInterval = 0.1F;
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
 
 void pressCounter(const sClick& click) {
     click.sender.showPicture();
@@ -41,6 +48,7 @@ std::array<cButton*, 5> cWorld::hudButtons() const {
 }
 
 void cWorld::showHud() {
+    m_counter_aside = {};
     float delay = kFirstButtonDelay;
     for (cButton* const button : hudButtons()) {
         button->showPictureAfterAnotherPicture(*this, delay);
@@ -62,6 +70,20 @@ void cWorld::placeHud() {
     place(m_star_button, m_star_button);
     place(m_chest_button, m_heart_button);
     place(m_wheel_button, m_heart_button);
+}
+
+void cWorld::clearCountersFrom(const std::vector<Rect>& areas) {
+    const std::array<cButton*, 5> buttons = hudButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        engine::Sprite& counter = buttons[i]->sprite();
+        const Rect drawn = counter.transformToScene().bounds(counter.size());
+        const bool is_covered =
+            std::ranges::any_of(areas, [&](const Rect& area) { return overlap(area, drawn); });
+        if (is_covered == m_counter_aside[i]) continue;
+        m_counter_aside[i] = is_covered;
+        is_covered ? buttons[i]->hidePicture() : buttons[i]->showPicture();
+    }
+    refreshHud();
 }
 
 void cWorld::refreshHud() {

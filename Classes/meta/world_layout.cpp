@@ -38,12 +38,20 @@ bool cWorld::isTurned() {
     return controller().m_orient == eOrientLeft || controller().m_orient == eOrientRight;
 }
 
-float cWorld::layoutAngle(float ui_angle) {
-    switch (controller().m_orient) {
-        case eOrientRight: return cLevel::getDefauteRotate(eOrientLeft) * 180;
-        case eOrientUpsideDown: return cLevel::getDefauteRotate(eOrientUpright) * 180;
-        default: return ui_angle;
-    }
+sPlayerView cWorld::playerView() {
+    const Size screen = engine::view().visibleSize();
+    sPlayerView view;
+    view.degrees = cLevel::getDefauteRotate(controller().m_orient) * 180;
+    view.size = isTurned() ? Size{screen.height, screen.width} : screen;
+    view.to_screen = engine::Affine::place({}, view.degrees, {1, 1});
+    // Turned about the screen's middle.
+    view.to_screen.origin = screen.half() - view.to_screen.applyToDirection(view.size.half());
+    return view;
+}
+
+Vec2 sPlayerView::fromScreen(Vec2 move) const {
+    const auto along = [move](Vec2 axis) { return move.x * axis.x + move.y * axis.y; };
+    return {along(to_screen.x_axis), along(to_screen.y_axis)};
 }
 
 cWorld::cWorld() {
@@ -53,14 +61,17 @@ cWorld::cWorld() {
     m_limit_turned = std::trunc(std::trunc(screen.height - zoom * kMapWidth) / zoom);
 }
 
+// The map has a layout for each way the device is held, and none in between.
 void cWorld::updateOrient(float angle) {
-    controller().m_side_menu->updateOrient(angle);
     m_turned = isTurned();
-    setRotation(layoutAngle(angle));
+    const sPlayerView view = playerView();
+    setRotation(view.degrees);
     setScale(m_turned ? turnedScale() : 1);
-    setPosition({m_turned ? engine::view().visibleSize().width : 0, 0});
+    setPosition(view.to_screen.origin);
     reScaleOrient(m_turned ? kTurnedIconScale : 1);
     updateWorldPos();
+    // Which counters it leaves in view depends on their places.
+    controller().m_side_menu->updateOrient(angle);
 }
 
 void cWorld::reScaleOrient(float scale) {
@@ -150,7 +161,7 @@ void cWorld::onTouchesBegan(engine::TouchEvent& touch) {
 void cWorld::onTouchesMoved(engine::TouchEvent& touch) {
     const Vec2 move = touch.location() - std::exchange(m_touch_start, touch.location());
     if (!isVisible() || m_paused) return;
-    const float distance = m_turned ? move.y : move.x;
+    const float distance = playerView().fromScreen(move).x;
     m_inertia_time = kInertiaTime;
     m_inertia_speed = distance * kInertiaPerUnit;
     scrollBy(distance * kDragShare);

@@ -18,9 +18,10 @@ LEVELS = 40
 STRIP_WIDTH, STRIP_STEP, STRIPS = 472, 464, 3
 
 FRAMES, SPINNER, BLINK = 3, 4, 5  # what a touch does to a decoration
-# A level's chest or wheel stands this far from the middle of its button (y up), and both are boxes
-# of these half sizes. Neighbours make room for it along the road, but keep this far apart.
-REWARD_BESIDE, REWARD_HALF, BUTTON_HALF = (18, -9), 13, (16, 17)
+# A level's chest or wheel stands this far from the middle of its button (y up), tucked behind the
+# button's rim, and both are boxes of these half sizes. Neighbours make room for it along the road,
+# but keep this far apart.
+REWARD_BESIDE, REWARD_HALF, BUTTON_HALF = (22, -9), 13, (16, 17)
 NEAREST_LEVELS = 36
 # A landscape is laid out over the whole ground and then pressed towards the front edge, so that
 # the road keeps below the counters and the side menu, which stand across the far field.

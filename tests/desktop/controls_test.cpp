@@ -63,16 +63,14 @@ TEST_F(Keys, RSwitchesBetweenLandscapeAndThePortraitInWhichTheMapStandsUpright) 
     EXPECT_EQ(turns, 1) << "neither a held key nor another one turns it";
 }
 
-TEST_F(Keys, ShiftRStepsThroughAllFourTurnsAndRThenFindsTheUprightOnes) {
+TEST_F(Keys, ShiftRStepsThroughAllFourTurnsWithTheMapUprightInEachAndRTurnsBack) {
     std::set<float> angles;
-    int upright = 0;
     for (int i = 0; i < 4; ++i) {
         press(kShiftR);
         angles.insert(cLevel::getInstance()->m_angle);
-        upright += mapIsUpright();
+        EXPECT_TRUE(mapIsUpright()) << i;
     }
     EXPECT_EQ(angles, (std::set<float>{-180, -90, 0, 90}));
-    EXPECT_EQ(upright, 2) << "in the other two turns the map stands upside down";
     for (const int from : {2, 3}) {
         turns = from;
         press(kR);

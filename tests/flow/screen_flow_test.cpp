@@ -85,7 +85,9 @@ TEST_F(ScreenFlow, TheSideTabsRestWhileTheMarkerWalks) {
     playNewest(1, kWonInOneMove);
     move(0, 2);
     tap("NextButton");
-    tap("Podlojka_options");
+    run(0.5F);
+    EXPECT_TRUE(sees("player_def"));
+    EXPECT_FALSE(sees("Podlojka_options")) << "out of reach, the tabs stand aside";
     ASSERT_FALSE(sees("Play"));
     waitFor("Play");
     EXPECT_FALSE(sees("ico_exit"));

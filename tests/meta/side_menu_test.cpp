@@ -22,19 +22,48 @@ protected:
     }
 };
 
-TEST_F(SideMenu, TheTabsOpenSwitchAndCloseItAndTheMapWaitsMeanwhile) {
+TEST_F(SideMenu, TheTabsOpenSwitchAndCloseItUprightAndTheMapWaitsMeanwhile) {
     startAndPlay();
-    for (const Held how : {Held::Upright, Held::Left}) {
+    for (const Held how : kEveryWayHeld) {
         hold(how);
         pressTab("Podlojka_options");
         EXPECT_TRUE(isOnScreen("ico_sound"));
         pressTab("Podlojka_map");
         EXPECT_FALSE(sees("ico_sound"));
         EXPECT_TRUE(sees("ico_1") && sees("txt_menu_up_map"));
+        for (const char* part : {"Menu_down_map", "ico_1", "ruler_marker"}) {
+            EXPECT_TRUE(isNear(upOf(findPicture(part)->sprite()), playersAxes().y_axis))
+                << part << ", held " << static_cast<int>(how);
+        }
         EXPECT_TRUE(map().isPaused());
         pressTab("Podlojka_map");
         EXPECT_FALSE(isOnScreen("ico_1"));
         EXPECT_TRUE(mapIsFree());
+    }
+}
+
+TEST_F(SideMenu, OpenItLeavesAsideTheCountersItWouldCoverAndClosedBringsThemBack) {
+    constexpr std::array kCounters{"HeartButton", "GoldButton", "StarButton", "SundukButton",
+                                   "FortuneButton"};
+    for (const Size frame : kScreenShapes) {
+        frame_size = frame;
+        startAndPlay();
+        for (const Held how : kEveryWayHeld) {
+            hold(how);
+            for (const char* tab : {"Podlojka_options", "Podlojka_map"}) {
+                pressTab(tab);
+                for (const char* counter : kCounters) {
+                    const cPicture* const shown = findPicture(counter);
+                    for (const char* part : {"Menu_up", "Podlojka_options", "Podlojka_map"}) {
+                        EXPECT_FALSE(shown && overlap(areaOf(*shown), areaOf(*findPicture(part))))
+                            << part << " covers " << counter << ", held " << static_cast<int>(how)
+                            << ", " << frame.width << 'x' << frame.height;
+                    }
+                }
+            }
+            pressTab("Podlojka_map");
+            for (const char* counter : kCounters) EXPECT_TRUE(sees(counter)) << counter;
+        }
     }
 }
 
@@ -56,6 +85,14 @@ TEST_F(SideMenu, TurningTheDeviceDoesNotFreeTheMapUnderAMenu) {
     tap("StarButton");
     hold(Held::Left);
     EXPECT_TRUE(mapIsHeld());
+}
+
+TEST_F(SideMenu, ItsTabsStandAsideUnderAMenuAndComeBackAfterIt) {
+    startAndPlay();
+    tap("StarButton");
+    EXPECT_FALSE(sees("Podlojka_map") || sees("Podlojka_options") || sees("ico_map"));
+    tapIn(kPortalMenu, "Exit");
+    EXPECT_TRUE(sees("Podlojka_options") && sees("ico_map") && mapIsFree());
 }
 
 TEST_F(SideMenu, FollowsATurnMadeOnTheTitle) {
@@ -124,17 +161,62 @@ TEST_F(SideMenu, AStopGlidesTheMapAndOneBeyondTheWorldStopsAtItsEnd) {
     }
 }
 
-TEST_F(SideMenu, ADragScrollsTheListAndTapsNothing) {
+TEST_F(SideMenu, ADragScrollsTheListAlongThePlayersUpAndTapsNothing) {
     setCampaignAt(60);
     startAndPlay();
-    pressTab("Podlojka_map");
-    const Vec2 before = centreOf(*findPicture("ico_1"));
-    touch(engine::TouchPhase::Began, before);
-    touch(engine::TouchPhase::Moved, before - Vec2{0, 30});
-    const Vec2 after = centreOf(*findPicture("ico_1"));
-    touch(engine::TouchPhase::Ended, after);
-    EXPECT_NEAR(after.y, before.y - 10, 0.01);
-    EXPECT_EQ(player().World, 1);
+    for (const Held how : kEveryWayHeld) {
+        hold(how);
+        pressTab("Podlojka_map");
+        const Vec2 up = playersAxes().y_axis;
+        const Vec2 marker = centreOf(*findPicture("ruler_marker"));
+        drag(marker, marker + up * 400);
+        const Vec2 before = centreOf(*findPicture("ico_1"));
+        touch(engine::TouchPhase::Began, before);
+        touch(engine::TouchPhase::Moved, before - up * 30);
+        const Vec2 after = centreOf(*findPicture("ico_1"));
+        touch(engine::TouchPhase::Ended, after);
+        EXPECT_TRUE(isNear(after, before - up * 10, 0.01)) << static_cast<int>(how);
+        EXPECT_EQ(player().World, 1);
+        pressTab("Podlojka_map");
+    }
+}
+
+TEST_F(SideMenu, TheListOpensWithTheMarkerInViewAndNoStopCutByTheHeader) {
+    constexpr float kHeaderDepth = 64;  // drawn with its shadow
+    for (const Size frame : kScreenShapes) {
+        for (const int level : {1, 12, 20, 25, 40, 60, 90, 119, 120}) {
+            frame_size = frame;
+            setCampaignAt(level, 3);
+            startAndPlay();
+            for (const Held how : kEveryWayHeld) {
+                hold(how);
+                pressTab("Podlojka_map");
+                const std::string where = engine::concat(
+                    "level ", level, ", held ", static_cast<int>(how), ", ",
+                    static_cast<int>(frame.width), 'x', static_cast<int>(frame.height));
+                const Size screen = engine::view().visibleSize();
+                const Vec2 up = playersAxes().y_axis;
+                const float top = findPicture("Menu_up")->lookRect().height;
+                const float foot =
+                    top - std::abs(up.x) * screen.width - std::abs(up.y) * screen.height;
+                const float edge = top - kHeaderDepth;
+                for (const auto& child : findPicture("Menu_down_map")->sprite().children()) {
+                    const auto* const stop = dynamic_cast<const cPicture*>(child.get());
+                    if (!stop || !stop->sprite().isVisible() || !stop->name().starts_with("ico_")) {
+                        continue;
+                    }
+                    const Rect box = stop->sprite().boundingBox();
+                    EXPECT_TRUE(box.y >= edge || box.y + box.height <= edge)
+                        << stop->name() << " at " << box.y << ", " << where;
+                }
+                const Rect marker = findPicture("ruler_marker")->sprite().boundingBox();
+                EXPECT_TRUE(marker.y >= foot && marker.y + marker.height <= edge)
+                    << "marker at " << marker.y << ".." << marker.y + marker.height << ", "
+                    << where;
+                pressTab("Podlojka_map");
+            }
+        }
+    }
 }
 
 TEST_F(SideMenu, TheRulersMarkerNeverSinksAsThePlayerAdvances) {
@@ -145,7 +227,8 @@ TEST_F(SideMenu, TheRulersMarkerNeverSinksAsThePlayerAdvances) {
         player().Level = level;
         tap("Podlojka_options");
         tap("Podlojka_map");
-        const float height = findPicture("ruler_marker")->sprite().position().y;
+        const float height = findPicture("ruler_marker")->sprite().position().y -
+                             findPicture("ico_1")->sprite().position().y;
         EXPECT_GT(height, last) << level;
         last = height;
     }

@@ -12,6 +12,8 @@ using engine::TouchPhase;
 class Map : public MapGame {
 public:
     using MapGame::map;
+    using MapGame::nearTheFoot;
+    using MapGame::playersAxes;
 
 protected:
     Vec2 placeOf(const char* name) const { return centreOf(*findPicture(name)); }
@@ -94,18 +96,58 @@ TEST_F(Map, FollowsADragAtHalfSpeedThenCoastsAndStopsAtItsEnds) {
     EXPECT_EQ(map().scroll(), 0);
 }
 
-TEST_F(Map, FillsTheScreenInPortraitWhateverItsShape) {
+bool isOnScreen(Vec2 point) {
+    const Size screen = engine::view().visibleSize();
+    return point.x >= 0 && point.x <= screen.width && point.y >= 0 && point.y <= screen.height;
+}
+
+TEST_F(Map, StandsUprightAndFillsTheScreenWhateverItsShapeAndTurn) {
     for (const Size frame : kScreenShapes) {
-        frame_size = frame;
-        startAndPlay();
-        hold(Held::Left);
-        const Vec2 top_left = map().transformToScene().apply({0, 320});
-        EXPECT_NEAR(top_left.x, 0, 0.01) << frame.width << 'x' << frame.height;
+        for (const Held how : kEveryWayHeld) {
+            ASSERT_TRUE(openMapOn(frame, how));
+            const std::string where =
+                engine::concat("held ", static_cast<int>(how), ", ", static_cast<int>(frame.width),
+                               'x', static_cast<int>(frame.height));
+            const engine::Affine player = playersAxes();
+            EXPECT_TRUE(isNear(upOf(map()), player.y_axis)) << where;
+            for (const char* name : {"HeartButton", "SundukButton", "level_6", "player_def",
+                                     "Menu_up", "Podlojka_map"}) {
+                EXPECT_TRUE(isNear(upOf(findPicture(name)->sprite()), player.y_axis))
+                    << name << ", " << where;
+            }
+            // The map's left end runs from the player's lower left corner to the upper one.
+            const Vec2 foot = map().transformToScene().apply({0, 0});
+            const Vec2 top = map().transformToScene().apply({0, 320});
+            EXPECT_TRUE(isOnScreen(foot + player.x_axis + player.y_axis) &&
+                        !isOnScreen(foot - player.x_axis) && !isOnScreen(foot - player.y_axis))
+                << where;
+            EXPECT_TRUE(isOnScreen(top + player.x_axis - player.y_axis) &&
+                        !isOnScreen(top - player.x_axis) && !isOnScreen(top + player.y_axis))
+                << where;
+        }
     }
 }
 
-Rect areaOf(const cPicture& picture) {
-    return picture.sprite().transformToScene().bounds(picture.sprite().size());
+TEST_F(Map, FollowsTheFingerAndCoastsOnHoweverTheDeviceIsHeld) {
+    for (const Held how : kEveryWayHeld) {
+        ASSERT_TRUE(openMapOn(kScreenShapes[0], how));
+        map().set_focus_map(10);
+        const auto place = [&] { return asThePlayerSeesIt(placeOf("level_10")); };
+        const Vec2 before = place();
+        const float scroll = map().scroll();
+        const Vec2 finger = nearTheFoot() - playersAxes().x_axis * 40;
+        touch(TouchPhase::Began, nearTheFoot());
+        touch(TouchPhase::Moved, finger);
+        const Vec2 dragged = place();
+        touch(TouchPhase::Ended, finger);
+        run(1);
+        const Vec2 coasted = place();
+        EXPECT_LT(map().scroll(), scroll - 20)
+            << "towards the right end, held " << static_cast<int>(how);
+        EXPECT_LT(dragged.x, before.x - 10) << static_cast<int>(how);
+        EXPECT_LT(coasted.x, dragged.x - 10) << static_cast<int>(how);
+        EXPECT_NEAR(coasted.y, before.y, 0.01) << static_cast<int>(how);
+    }
 }
 
 /// Where a node and the visible nodes on it are drawn, in design units.
@@ -129,11 +171,6 @@ Rect drawnArea(engine::Node& node) {
     return area;
 }
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
 /// The levels, chests and wheels that come under a counter or a tab of the side menu while the map
 /// is dragged from its left end to its right.
 std::set<std::string> levelsUnderControls(Map& game) {
@@ -142,9 +179,8 @@ std::set<std::string> levelsUnderControls(Map& game) {
                                    "Podlojka_map"};
     constexpr float kScrollStep = 4;
     std::set<std::string> hidden;
-    const bool turned = cWorld::isTurned();
-    const Vec2 start = turned ? Vec2{5, 300} : Vec2{400, 5};
-    const Vec2 step = (turned ? Vec2{0, -2} : Vec2{-2, 0}) * kScrollStep;
+    const Vec2 start = Map::nearTheFoot();
+    const Vec2 step = Map::playersAxes().x_axis * -2 * kScrollStep;
     game.touch(TouchPhase::Began, start);
     for (Vec2 at = start;; at += step) {
         for (int level = 1; level <= kLevelsPerWorld; ++level) {
@@ -169,7 +205,7 @@ std::set<std::string> levelsUnderControls(Map& game) {
 
 TEST_F(Map, NoLevelChestOrWheelEverComesUnderTheCountersOrTheTabs) {
     for (const Size frame : kScreenShapes) {
-        for (const Held how : {Held::Upright, Held::Left, Held::Right, Held::UpsideDown}) {
+        for (const Held how : kEveryWayHeld) {
             for (int world = 0; world < kWorldCount; ++world) {
                 const int last = (world + 1) * kLevelsPerWorld - 1;
                 setCampaignAt(last);
@@ -221,7 +257,7 @@ std::vector<std::pair<int, const char*>> shippedRewards() {
     return found;
 }
 
-TEST_F(Map, NoChestOrWheelOnTheTrailCoversAnotherLevel) {
+TEST_F(Map, NoChestOrWheelOnTheTrailCoversALevelNotEvenItsOwn) {
     const auto rewards = shippedRewards();
     ASSERT_FALSE(rewards.empty());
     for (int world = 0; world < kWorldCount; ++world) {
@@ -232,6 +268,13 @@ TEST_F(Map, NoChestOrWheelOnTheTrailCoversAnotherLevel) {
             for (const char* look : {"Sunduk_levels", "Fortune_levels"}) {
                 cPicture* const icon = findPicture(engine::concat("level_", level, '>', look));
                 if (!icon) continue;
+                // Its own level stands over it, and it stands out beside it.
+                const cPicture& own = *findPicture(engine::concat("level_", level));
+                const Rect button = areaOf(own);
+                const Vec2 middle = centreOf(*icon);
+                EXPECT_TRUE(icon->zOrder() < own.sprite().zOrder() &&
+                            (middle.x < button.x || middle.x > button.x + button.width))
+                    << "world " << world + 1 << ": the icon of level " << level << " hides it";
                 for (int other = 1; other <= kLevelsPerWorld; ++other) {
                     if (other == level) continue;
                     EXPECT_FALSE(overlap(areaOf(*icon),
@@ -286,11 +329,13 @@ TEST_F(Map, TheMarkerWaitsAtThePortalAndStaysInItsOwnWorld) {
 TEST_F(Map, AfterAWinTheMarkerWalksOnUndisturbedAndTheNextLevelIsOffered) {
     layLevel(*this, wonLevel(), kLevel);
     startAndPlay();
+    const Vec2 tab = placeOf("Podlojka_options");
     tapLevel();
     playLevel();
     tap("NextButton");
     run(0.5F);
-    tap("Podlojka_options");
+    EXPECT_FALSE(sees("Podlojka_options")) << "out of reach, the tabs stand aside";
+    tapAt(tab);
     EXPECT_FALSE(sees("ico_exit") || sees(kStartDialog));
     ASSERT_TRUE(comesUp(kStartDialog));
     EXPECT_EQ(textOf("level_numbers"), "1 - 7");
