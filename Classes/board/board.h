@@ -25,6 +25,13 @@ struct sMove {
     bool operator==(const sMove&) const = default;
 };
 
+/// A place of the tutorial hand: `offset` from `anchor`, measured in the player's frame, which
+/// turns with the interface while the board stays put.
+struct sHandPlace {
+    Vec2 anchor;
+    Vec2 offset;
+};
+
 /// One match: the grid, everything on it, and the rules. The controller decides when each phase of
 /// a turn happens, and must exist for as long as the board does.
 ///
@@ -285,6 +292,8 @@ private:
     // tutorial_hand.cpp
     void pointHandAtTarget();
     void updateHelpHand(float dt);
+    /// Puts the hand where its flight has brought it, upright to the player.
+    void placeHelpHand();
 
     // finale.cpp
     void addParashut();
@@ -320,8 +329,8 @@ private:
     // The tutorial.
     std::vector<sHelpHandTarget> m_help_targets;
     std::size_t m_help_index = 0;  // past the end once the tutorial is over
-    Vec2 m_hand_from;
-    Vec2 m_hand_to;
+    sHandPlace m_hand_from;
+    sHandPlace m_hand_to;
     std::optional<float> m_hand_time;  // while the hand flies
 
     // What is seen and heard.

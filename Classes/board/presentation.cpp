@@ -110,6 +110,7 @@ void cBoard::changeOrient() {
     const float angle = controller.m_angle;
     controller.m_help_menu->updateOrient(angle);
     controller.m_hud->updateOrient(angle);
+    placeHelpHand();
     updateZorderOnBoard();
     for (const sBoardCell& cell : m_grid) {
         forEachStanding(cell, [&](cPicture& picture, int) { picture.sprite().setRotation(angle); });

@@ -25,6 +25,14 @@ float degreesOf(eOrientDisplayDevice orientation) {
     return cLevel::getDefauteRotate(orientation) * 180;
 }
 
+// Three quarters one way are the quarter that the device turned the other way. A half turn goes
+// either way, and keeps the plain one.
+float shorterTurn(float degrees) {
+    if (degrees > 180) return degrees - 360;
+    if (degrees < -180) return degrees + 360;
+    return degrees;
+}
+
 template <class... Screens>
 void turnThoseThatExist(float angle, Screens*... screens) {
     ((screens ? screens->updateOrient(angle) : void()), ...);
@@ -95,7 +103,8 @@ void cLevel::stepRotation(float dt) {
     m_rotate_time += dt;
     if (m_rotate_time > kRotateDuration) return completeRotation();
     const float from = degreesOf(m_orient);
-    m_angle = from + (degreesOf(m_orient_target) - from) * m_rotate_time / kRotateDuration;
+    const float turn = shorterTurn(degreesOf(m_orient_target) - from);
+    m_angle = from + turn * m_rotate_time / kRotateDuration;
     turnScreens(false);
 }
 

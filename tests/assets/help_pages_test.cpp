@@ -63,7 +63,10 @@ TEST(HelpPages, LeaveTheHandItsCellAndTheFeaturedCellsInSight) {
                 cPicture* const hand = game.findPicture("HelpHand");
                 if (!hand) continue;
                 EXPECT_FALSE(overlap(page, areaOf(hand->sprite()))) << "the page hides the hand";
-                EXPECT_FALSE(overlap(page, cellAround(GameHost::centreOf(*hand) - kHandAboveCell)))
+                // The hand stands above its cell as the player sees it.
+                const Vec2 above = engine::Affine::place({}, hand->sprite().rotation(), {1, 1})
+                                       .applyToDirection(kHandAboveCell);
+                EXPECT_FALSE(overlap(page, cellAround(GameHost::centreOf(*hand) - above)))
                     << "the page hides the cell that the hand points at";
             }
         }

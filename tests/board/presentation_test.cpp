@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "board_fixture.h"
 #include "flow/help_menu.h"
 #include "flow/select_troop.h"
@@ -76,6 +79,59 @@ TEST_F(Presentation, TheTutorialHandWaitsAtEachStopForItsCell) {
     }
     EXPECT_EQ(board(), "w w w # w b .");
     EXPECT_FALSE(game.sees("HelpHand"));
+}
+
+TEST_F(Presentation, TheTutorialHandStandsUprightToThePlayerAboveItsCellInEveryTurn) {
+    game.files.setAsset("xml/helphandmenu.xml", R"(<main>
+        <HelpHand><Picture Rect="0 0 10 10"/></HelpHand>
+        <HelpMenu><Points HandHelpShow="true"/></HelpMenu></main>)");
+    const DrawnLevel tutorial{"w . . / . . . / w b .", {}, {}, {{{0, 0}, 0}, {{0, 2}, 0}}};
+    const auto hand = []() -> const SpriteUV& { return cHelpMenu::getInstance()->hand().sprite(); };
+    // Where the player sees the top of the screen.
+    const auto upOf = [](Held held) {
+        constexpr std::array<Vec2, 4> kUp{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+        return kUp[static_cast<std::size_t>(held)];
+    };
+    const auto expectAbove = [&](sGridPos at, Vec2 up) {
+        const Vec2 off = hand().position() - (cell(at).pos + up * 50);
+        EXPECT_LT(std::abs(off.x) + std::abs(off.y), 0.01F) << at;
+        EXPECT_EQ(hand().rotation(), cell(at).piece_picture->sprite().rotation()) << at;
+    };
+    const auto dot = [](Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; };
+
+    game.start();
+    constexpr std::array kTurns{Held::Right, Held::UpsideDown, Held::Left, Held::Upright};
+    for (const Held held : kTurns) {
+        game.hold(held);
+        setLevel(tutorial);
+        game.run(1.1F);
+        expectAbove({0, 0}, upOf(held));
+
+        // Side by side to the player in portrait, one above the other in landscape: either way
+        // the hand rises towards the player's top on its way.
+        tap({0, 0});
+        game.run(0.5F);
+        const Vec2 chord = (cell({0, 0}).pos + cell({0, 2}).pos) / 2 + upOf(held) * 50;
+        EXPECT_GT(dot(hand().position() - chord, upOf(held)), 50);
+        game.run(0.6F);
+        expectAbove({0, 2}, upOf(held));
+    }
+
+    setLevel(tutorial);
+    game.run(1.1F);
+    for (const Held held : kTurns) {
+        game.hold(held);
+        expectAbove({0, 0}, upOf(held));
+    }
+    // Midway through a turn its fingertip stays on the cell, as the pieces turn on theirs.
+    game.device.gravity = {1, 0};
+    ASSERT_TRUE(game.runUntil([] { return controller().m_rotating; }));
+    game.run(0.1F);
+    const float angle = controller().m_angle;
+    ASSERT_NE(std::fmod(angle, 90.0F), 0);
+    const Vec2 up{std::sin(angle * std::numbers::pi_v<float> / 180),
+                  std::cos(angle * std::numbers::pi_v<float> / 180)};
+    expectAbove({0, 0}, up);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "flow/app_delegate.h"
 #include "flow_fixture.h"
 
@@ -30,6 +34,26 @@ TEST_F(Rotation, ALaunchDoesNotSpinTheInterfaceNorTheTitle) {
             ASSERT_EQ(game().m_angle, angle) << frame;
             ASSERT_EQ(findPicture("xml/mainmenu.xml")->sprite().rotation(), angle) << frame;
         }
+    }
+}
+
+TEST_F(Rotation, ThreeQuartersApartInAngleTurnTheQuarterThatTheDeviceTurned) {
+    start();
+    for (const auto& [from, to, gravity, end] :
+         {std::tuple{Held::UpsideDown, eOrientRight, engine::Acceleration{-1, 0}, 90},
+          std::tuple{Held::Right, eOrientUpsideDown, engine::Acceleration{0, 1}, -180}}) {
+        hold(from);
+        std::vector<float> angles{game().m_angle};
+        device.gravity = gravity;
+        ASSERT_TRUE(runUntil([] { return game().m_rotating; }));
+        while (game().m_rotating) {
+            angles.push_back(game().m_angle);
+            step();
+        }
+        const auto [least, most] = std::ranges::minmax(angles);
+        EXPECT_THAT(most - least, testing::AllOf(testing::Gt(80), testing::Le(90))) << to;
+        EXPECT_EQ(game().m_orient, to);
+        EXPECT_EQ(game().m_angle, end);
     }
 }
 
