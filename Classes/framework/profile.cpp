@@ -13,6 +13,8 @@ namespace {
 // Far beyond any honest value, and small enough that sums and differences cannot overflow.
 constexpr int kLargestTally = 1'000'000;
 constexpr std::int64_t kLatestTime = std::int64_t{1} << 40;
+// Read once the newest level is known: a world beyond it would show only locked levels.
+constexpr int kBoundByLevel = -1;
 
 struct sNumberField {
     const char* name;
@@ -24,8 +26,8 @@ struct sNumberField {
 constexpr std::array kPlayerFields{
     sNumberField{"Gold", &cProfile::Gold, INT_MAX},
     sNumberField{"Life", &cProfile::Life, INT_MAX},
-    sNumberField{"World", &cProfile::World, kWorldCount - 1},
-    sNumberField{"OpenWorld", &cProfile::OpenWorld, kWorldCount - 1},
+    sNumberField{"World", &cProfile::World, kBoundByLevel},
+    sNumberField{"OpenWorld", &cProfile::OpenWorld, kBoundByLevel},
     sNumberField{"Level", &cProfile::Level, kLevelCount},
     sNumberField{"LikeMenuClk", &cProfile::LikeMenuClk, kLargestTally},
     sNumberField{"LikeMenuLastLevel", &cProfile::LikeMenuLastLevel, kLargestTally},
@@ -44,11 +46,33 @@ constexpr std::array kPlayerFields{
 
 constexpr std::array kReportedLevels{10, 20, 35, 41, 50, 70, 80, 110};
 
+bool isPlainWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The parser would take "1e30" as 1 and "0x2" as 2, and "abc" as 0 without a word, so anything
+// but a plain decimal number reads as an absent value does, with a warning.
+long long readWholeNumber(const cXmlNode& element, const std::string& name) {
+    const pugi::xml_attribute attribute = element.getXmlNode().attribute(name.c_str());
+    if (!attribute) return 0;
+    if (!isPlainWholeNumber(attribute.value())) {
+        element.warn("has a " + name + " that is not a whole number; taking 0");
+        return 0;
+    }
+    return attribute.as_llong();
+}
+
 template <class Number>
 Number readInRange(const cXmlNode& element, const std::string& name, Number highest) {
-    const long long value = element.getXmlNode().attribute(name.c_str()).as_llong();
+    const long long value = readWholeNumber(element, name);
     if (value < 0 || value > highest) element.warn("has " + name + " out of range");
     return static_cast<Number>(std::clamp<long long>(value, 0, highest));
+}
+
+int readInt(const cXmlNode& element, const std::string& name) {
+    return static_cast<int>(
+        std::clamp<long long>(readWholeNumber(element, name), INT_MIN, INT_MAX));
 }
 
 std::string starsAttribute(int world) { return engine::concat("count_star_world_", world + 1); }
@@ -61,15 +85,33 @@ char randomIdCharacter() {
     return draw <= 25 ? '7' : 'f';
 }
 
+// A level's file lies in the levels' folder, or in the same place in the writable folder.
+bool isInLevelsFolder(std::string_view path) {
+    constexpr std::string_view kFolder = "levels/";
+    if (!path.starts_with(kFolder)) return false;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        if (rest.substr(0, slash) == "..") return false;
+        rest.remove_prefix(slash == rest.npos ? rest.size() : slash + 1);
+    }
+    return true;
+}
+
 // The places of the levels belong to the map's drawing, not to the player, and nothing saves
-// them: a copy saved before the roads were redrawn would leave the levels beside them.
-void takeLevelPlaces(const cXml& from, const cXml& progress) {
+// them: a copy saved before the roads were redrawn would leave the levels beside them. A level's
+// path that leads out of the levels' folder gives way to the shipped one.
+void takeShippedLevels(const cXml& from, const cXml& progress) {
     const pugi::xml_node shipped = from.getElement("main").child("Progress");
     for (const pugi::xml_node world : progress.getElement("main").child("Progress").children()) {
         for (const pugi::xml_node level : world.children()) {
-            const pugi::xml_attribute place =
-                shipped.child(world.name()).child(level.name()).attribute("Pos");
+            const pugi::xml_node own = shipped.child(world.name()).child(level.name());
+            const pugi::xml_attribute place = own.attribute("Pos");
             if (place) level.attribute("Pos").set_value(place.value());
+            pugi::xml_attribute path = level.attribute("levelpath");
+            if (path && !isInLevelsFolder(path.value())) {
+                cXmlNode(level, &progress).warn("has a levelpath outside the levels' folder");
+                path.set_value(own.attribute("levelpath").value());
+            }
         }
     }
 }
@@ -80,7 +122,9 @@ std::unique_ptr<cXml> cProfile::loadProgressDocument() {
     constexpr const char* kName = "xml/datag4.xml";
     std::unique_ptr<cXml> progress = cXml::loadOrRestore(
         kName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
-    takeLevelPlaces(*cXml::loadAsset(kName), *progress);
+    const std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
+    progress->keepShapeOf(*shipped);
+    takeShippedLevels(*shipped, *progress);
     return progress;
 }
 
@@ -97,8 +141,12 @@ void cProfile::loadProgress(cXml* document) {
 
     const cXmlNode player = root.getElem("PlayerBonus");
     for (const sNumberField& field : kPlayerFields) {
+        if (field.highest == kBoundByLevel) continue;
         this->*field.member = readInRange(player, field.name, field.highest);
     }
+    OpenWorld =
+        readInRange(player, "OpenWorld", std::min(Level / kLevelsPerWorld, kWorldCount - 1));
+    World = readInRange(player, "World", OpenWorld);
     TimeWait = readInRange(player, "TimeWait", kLatestTime);
     TimeWaitDayBonus = readInRange(player, "TimeWaitDayBonus", kLatestTime);
     PlayMusic = player.get<bool>("PlayMusic");
@@ -114,9 +162,9 @@ void cProfile::loadProgress(cXml* document) {
     const cXmlNode settings = root.getElem("Setting");
     ver = settings.get<int>("ver");
     m_ver_text = settings.get<std::string>("ver");
-    FistRun = settings.get<int>("FistRun");
+    FistRun = readInt(settings, "FistRun");
     UniqueId = settings.get<std::string>("UniqueId");
-    Lang = settings.get<int>("Lang");
+    Lang = readInt(settings, "Lang");
     // A slot without a language would blank every word of the game.
     if (!cLocalize::isLanguage(Lang)) {
         settings.warn(

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -20,6 +21,33 @@ struct sTextWriter : pugi::xml_writer {
 
 std::uint8_t colourComponent(float value) {
     return static_cast<std::uint8_t>(std::fmod(std::max(value, 0.0F), 256.0F));
+}
+
+// Copies into `to` what `from` holds of `shape`, and returns whether it held anything else. Only
+// the shape's elements are entered, so an unknown branch is never walked, however deep it is.
+// Comments and the declaration are not the player's, and leaving them out is no loss.
+bool copyShape(pugi::xml_node from, pugi::xml_node shape, pugi::xml_node to) {
+    bool has_more = false;
+    std::unordered_set<std::string_view> copied;
+    for (const pugi::xml_attribute attribute : from.attributes()) {
+        if (shape.attribute(attribute.name()) && copied.insert(attribute.name()).second) {
+            to.append_attribute(attribute.name()).set_value(attribute.value());
+        } else {
+            has_more = true;
+        }
+    }
+    copied.clear();
+    for (const pugi::xml_node child : from.children()) {
+        if (child.type() == pugi::node_comment || child.type() == pugi::node_declaration) continue;
+        const pugi::xml_node shaped =
+            child.type() == pugi::node_element ? shape.child(child.name()) : pugi::xml_node();
+        if (!shaped || !copied.insert(child.name()).second) {
+            has_more = true;
+            continue;
+        }
+        has_more |= copyShape(child, shaped, to.append_child(child.name()));
+    }
+    return has_more;
 }
 
 }  // namespace
@@ -182,14 +210,33 @@ bool cXml::parse(const std::string& path) {
     return false;
 }
 
+void cXml::keepShapeOf(const cXml& shape) {
+    pugi::xml_document kept;
+    if (m_source != savedPath() || !copyShape(m_document, shape.m_document, kept)) return;
+    const std::string saved = savedPath();
+    const std::string aside = freeNameBeside(".as-read");
+    const std::optional<std::string> content = engine::files().read(saved);
+    // What cannot be kept must not be overwritten either.
+    m_may_save = content && engine::files().write(aside, *content);
+    engine::logWarning(saved,
+                       ": holds what the game does not know, which it leaves out from now on",
+                       m_may_save ? "; the file as it was is kept as " + aside : std::string());
+    m_document.reset(kept);
+    if (m_may_save) save();
+}
+
 void cXml::setSavedCopyAside() {
     const std::string saved = savedPath();
-    std::string aside = saved + ".damaged";
-    for (int n = 2; engine::files().exists(aside); ++n) {
-        aside = engine::concat(saved, ".damaged", n);
-    }
+    const std::string aside = freeNameBeside(".damaged");
     // What cannot be moved must not be overwritten either: it may be all that is left.
     m_may_save = engine::files().rename(saved, aside);
     engine::logWarning(saved, ": is damaged; starting afresh, and keeping it as ",
                        m_may_save ? aside : saved);
+}
+
+std::string cXml::freeNameBeside(const char* suffix) const {
+    const std::string saved = savedPath();
+    std::string name = saved + suffix;
+    for (int n = 2; engine::files().exists(name); ++n) name = engine::concat(saved, suffix, n);
+    return name;
 }

@@ -86,10 +86,17 @@ public:
     /// Writes the copy in the writable folder. A failure warns and leaves the old copy whole.
     bool save() const;
 
+    /// Keeps of a saved copy only the elements and attributes that stand at the same places in
+    /// `shape`, in this document's order and, of two of one name, the first. A copy that held more
+    /// is kept beside it once, with a warning, and saved as it now stands, so that nothing the game
+    /// does not read is written again at every save.
+    void keepShapeOf(const cXml& shape);
+
 private:
     std::string savedPath() const;
     bool parse(const std::string& path);
     void setSavedCopyAside();
+    std::string freeNameBeside(const char* suffix) const;
 
     std::string m_name;
     std::string m_source;

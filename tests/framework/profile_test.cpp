@@ -1,10 +1,12 @@
 #include <climits>
 #include <regex>
 
+#include "engine/log.h"
 #include "framework_fixture.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -12,9 +14,15 @@ using testing::IsEmpty;
 
 struct Profile : FrameworkTest {
     void saveTemplateWith(const std::string& attribute, const std::string& value) {
-        files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
-                                                        std::regex(" " + attribute + "=\"[^\"]*\""),
-                                                        " " + attribute + "=\"" + value + '"'));
+        saveTemplateWith({{attribute, value}});
+    }
+    void saveTemplateWith(std::initializer_list<std::pair<std::string, std::string>> values) {
+        std::string content = *files.asset("xml/datag4.xml");
+        for (const auto& [attribute, value] : values) {
+            content = std::regex_replace(content, std::regex(" " + attribute + "=\"[^\"]*\""),
+                                         " " + attribute + "=\"" + value + '"');
+        }
+        files.setSaved("datag4.xml", content);
     }
 };
 
@@ -55,6 +63,8 @@ TEST_F(Profile, ChangesSurviveARestart) {
     before.Gold = 77;
     before.count_star_world[1] = 12;
     before.TimeWait = 5'000'000'000;
+    before.Level = 45;
+    before.OpenWorld = 1;
     before.World = 1;
     before.updateSunduk(4);
     before.setMusicPlay(false);
@@ -64,6 +74,7 @@ TEST_F(Profile, ChangesSurviveARestart) {
     EXPECT_EQ(after.count_star_world[1], 12);
     EXPECT_EQ(after.TimeWait, 5'000'000'000);
     EXPECT_FALSE(after.PlayMusic);
+    EXPECT_EQ(after.World, 1);
     EXPECT_TRUE(after.levelRecord(1, 4).get<bool>("Sunduk_open"));
     EXPECT_FALSE(after.levelRecord(0, 4).get<bool>("Sunduk_open"));
     EXPECT_THAT(warnings, IsEmpty());
@@ -132,16 +143,35 @@ TEST_F(Profile, NumbersFromTheFileAreBroughtIntoRange) {
         int cProfile::*field;
         int loaded;
     } const cases[] = {{"Life", "-2", &cProfile::Life, 0},
-                       {"World", "3", &cProfile::World, 2},
+                       // No world beyond the newest open level, which is the first.
+                       {"World", "3", &cProfile::World, 0},
+                       {"World", "1", &cProfile::World, 0},
+                       {"OpenWorld", "1", &cProfile::OpenWorld, 0},
                        {"OpenWorld", "-1", &cProfile::OpenWorld, 0},
                        {"Level", "999", &cProfile::Level, 120},
-                       {"Gold", "99999999999", &cProfile::Gold, INT_MAX}};
+                       {"Gold", "99999999999", &cProfile::Gold, INT_MAX},
+                       // Only plain decimals are numbers.
+                       {"Gold", "1e30", &cProfile::Gold, 0},
+                       {"Gold", "0x2", &cProfile::Gold, 0},
+                       {"Level", "abc", &cProfile::Level, 0},
+                       {"Life", " 4", &cProfile::Life, 0},
+                       {"FistRun", "1e3", &cProfile::FistRun, 0}};
     for (const auto& [attribute, stored, field, loaded] : cases) {
+        SCOPED_TRACE(std::string(attribute) + '=' + stored);
         saveTemplateWith(attribute, stored);
-        EXPECT_EQ(loadProfile().*field, loaded) << attribute;
-        EXPECT_THAT(std::exchange(warnings, {}),
-                    ElementsAre(testing::StartsWith(files.writableFolder() + "datag4.xml: ")));
+        cProfile& profile = loadProfile();
+        EXPECT_EQ(profile.*field, loaded);
+        EXPECT_THAT(
+            std::exchange(warnings, {}),
+            ElementsAre(testing::AllOf(testing::StartsWith(files.writableFolder() + "datag4.xml: "),
+                                       HasSubstr(attribute))));
+        profile.saveProgress();
+        EXPECT_THAT(*files.saved("datag4.xml"),
+                    HasSubstr(engine::concat(' ', attribute, "=\"", loaded, '"')));
     }
+    saveTemplateWith({{"Level", "45"}, {"OpenWorld", "1"}, {"World", "1"}});
+    EXPECT_EQ(loadProfile().World, 1);
+    EXPECT_THAT(warnings, IsEmpty());
     cProfile& profile = loadProfile();
     profile.pluslife(INT_MAX);
     EXPECT_EQ(profile.Life, INT_MAX);
@@ -178,6 +208,59 @@ TEST_F(Profile, DamagedProgressIsSetAsideAndTheTemplateTakesOver) {
         EXPECT_THAT(std::exchange(warnings, {}), Contains(HasSubstr(kept_as)));
         EXPECT_EQ(loadProfile().Life, 5);
     }
+}
+
+TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
+    const std::string shipped = *files.asset("xml/datag4.xml");
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    std::string nest;
+    for (int i = 0; i < 200'000; ++i) nest += "<a>";
+    for (int i = 0; i < 200'000; ++i) nest += "</a>";
+    const std::string cases[] = {
+        replaced(shipped, "Lang=\"0\"/>", "Lang=\"0\"><Unknown>" + nest + "</Unknown></Setting>"),
+        replaced(shipped, "Gold=", "Extra=\"" + std::string(600'000, 'x') + "\" Gold="),
+        replaced(shipped, "<level_4 ", "<level_3 star_count=\"9\"/><level_4 "),
+        replaced(shipped, "</main>", "<Notes>" + nest + "</Notes></main>"),
+        replaced(shipped, "<Progress>", "<Progress>text"),
+    };
+    for (const std::string& content : cases) {
+        files.setSaved("datag4.xml", replaced(content, "Gold=\"30\"", "Gold=\"77\""));
+        const std::string as_read = *files.saved("datag4.xml");
+        cProfile& profile = loadProfile();
+        EXPECT_EQ(profile.Gold, 77);
+        EXPECT_EQ(profile.levelRecord(0, 2).get<int>("star_count"), 0);
+        EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("datag4.xml.as-read")));
+        EXPECT_EQ(files.saved("datag4.xml.as-read"), as_read);
+        files.setSaved("datag4.xml.as-read", std::nullopt);
+
+        profile.saveProgress();
+        EXPECT_LT(files.saved("datag4.xml")->size(), shipped.size() + 1000);
+        EXPECT_EQ(loadProfile().Gold, 77);
+        EXPECT_THAT(std::exchange(warnings, {}), IsEmpty()) << "it was set aside only once";
+    }
+}
+
+TEST_F(Profile, ALevelPathOutOfTheLevelsFolderGivesWayToTheShippedOne) {
+    for (const char* path : {"/etc/passwd", "../../../../etc/passwd", "levels/../xml/datag4.xml",
+                             "levels/world_1/../../../datag4.xml", "xml/board.xml"}) {
+        SCOPED_TRACE(path);
+        files.setSaved("datag4.xml",
+                       std::regex_replace(*files.asset("xml/datag4.xml"),
+                                          std::regex("levels/world_1/w_1_3.xml"), path));
+        const cProfile& profile = loadProfile();
+        EXPECT_EQ(profile.levelRecord(0, 2).get<std::string>("levelpath"),
+                  "levels/world_1/w_1_3.xml");
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(AllOf(HasSubstr("level_3"), HasSubstr("levelpath"))));
+    }
+    // A level of the player's own, beside the shipped ones.
+    files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
+                                                    std::regex("w_1_3.xml"), "mine/w_1_3.xml"));
+    EXPECT_EQ(loadProfile().levelRecord(0, 2).get<std::string>("levelpath"),
+              "levels/world_1/mine/w_1_3.xml");
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Profile, DamagedProgressThatCannotBeMovedIsNeverOverwritten) {

@@ -433,8 +433,11 @@ TEST_F(Map, AWorldWithTooFewOrTooManyRecordsStillHasFortyLevels) {
         startAndPlay();
         EXPECT_EQ(textOf("level_40"), "40");
         EXPECT_FALSE(sees("level_41"));
-        EXPECT_THAT(std::exchange(warnings, {}),
-                    testing::Contains(testing::ContainsRegex("datag4.xml.*world 1")));
+        // A second record of one name is left out of the file, as nothing would read it.
+        EXPECT_THAT(
+            std::exchange(warnings, {}),
+            testing::Contains(testing::ContainsRegex(
+                too_many ? "datag4.xml.*kept as .*datag4.xml.as-read" : "datag4.xml.*world 1")));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_host.h"
+
 // What `make fuzz` finds is cut down and added to these tables.
 
 namespace {
@@ -12,6 +14,26 @@ TEST(BadFiles, AProgressFileMayHoldAnything) {
              "<main><PlayerBonus Life='1' Level='7'/><Worlds/><Setting/><Progress/></main>",
          }) {
         EXPECT_NO_THROW(playWithProgressFile(content)) << content;
+    }
+}
+
+// The shipped progress with some of its values changed.
+TEST(BadFiles, AProgressFileNeverLeavesThePlayerOnAMapOfLockedLevels) {
+    const std::string shipped = GameHost().files.asset("xml/datag4.xml").value();
+    const auto with = [&](std::initializer_list<std::pair<std::string, std::string>> values) {
+        std::string content = shipped;
+        for (const auto& [name, value] : values) {
+            const std::string from = ' ' + name + "=\"0\"";
+            content.replace(content.find(from), from.size(), ' ' + name + "=\"" + value + '"');
+        }
+        return content;
+    };
+    for (const std::string& content : {
+             with({{"World", "1"}, {"Level", "3"}}),
+             with({{"World", "2"}, {"OpenWorld", "2"}, {"Level", "3"}}),
+             with({{"World", "0x2"}, {"OpenWorld", "0x2"}, {"Level", "1e30"}}),
+         }) {
+        EXPECT_NO_THROW(playWithProgressFile(content)) << content.substr(0, 600);
     }
 }
 
