@@ -97,20 +97,40 @@ bool isInLevelsFolder(std::string_view path) {
     return true;
 }
 
-// The places of the levels belong to the map's drawing, not to the player, and nothing saves
-// them: a copy saved before the roads were redrawn would leave the levels beside them. A level's
-// path that leads out of the levels' folder gives way to the shipped one.
-void takeShippedLevels(const cXml& from, const cXml& progress) {
-    const pugi::xml_node shipped = from.getElement("main").child("Progress");
-    for (const pugi::xml_node world : progress.getElement("main").child("Progress").children()) {
+constexpr std::array kShippedPlayerValues{"open_bonus_sleep", "open_bonus_molnia",
+                                          "open_bonus_plusodin"};
+constexpr std::array kShippedWorldValues{"need_open_world_1", "need_open_world_2",
+                                         "need_open_world_3", "need_open_world_4"};
+constexpr std::array kShippedLevelValues{"Pos", "Sunduk_max_bonus", "Fortune_max_bonus"};
+
+template <std::size_t kCount>
+void takeShipped(pugi::xml_node shipped, pugi::xml_node own,
+                 const std::array<const char*, kCount>& names) {
+    for (const char* const name : names) {
+        const pugi::xml_attribute value = shipped.attribute(name);
+        if (value) own.attribute(name).set_value(value.value());
+    }
+}
+
+// What the game reads but never writes belongs to its design, not to the player: the levels that
+// open a bonus, the stars that open a world, the places of the levels and the sizes of their chests
+// and wheels. A copy saved before the design changed, or a damaged one, would otherwise keep the
+// old values, and a world could ask for stars that no player can have. A level's path that leads
+// out of the levels' folder gives way to the shipped one.
+void takeShippedDesign(const cXml& from, const cXml& progress) {
+    const pugi::xml_node shipped = from.getElement("main");
+    const pugi::xml_node own = progress.getElement("main");
+    takeShipped(shipped.child("PlayerBonus"), own.child("PlayerBonus"), kShippedPlayerValues);
+    takeShipped(shipped.child("Worlds"), own.child("Worlds"), kShippedWorldValues);
+    for (const pugi::xml_node world : own.child("Progress").children()) {
         for (const pugi::xml_node level : world.children()) {
-            const pugi::xml_node own = shipped.child(world.name()).child(level.name());
-            const pugi::xml_attribute place = own.attribute("Pos");
-            if (place) level.attribute("Pos").set_value(place.value());
+            const pugi::xml_node design =
+                shipped.child("Progress").child(world.name()).child(level.name());
+            takeShipped(design, level, kShippedLevelValues);
             pugi::xml_attribute path = level.attribute("levelpath");
             if (path && !isInLevelsFolder(path.value())) {
                 cXmlNode(level, &progress).warn("has a levelpath outside the levels' folder");
-                path.set_value(own.attribute("levelpath").value());
+                path.set_value(design.attribute("levelpath").value());
             }
         }
     }
@@ -124,8 +144,15 @@ std::unique_ptr<cXml> cProfile::loadProgressDocument() {
         kName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
     const std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
     progress->keepShapeOf(*shipped);
-    takeShippedLevels(*shipped, *progress);
+    takeShippedDesign(*shipped, *progress);
     return progress;
+}
+
+bool cProfile::isShippedValue(std::string_view attribute) {
+    const auto named = [attribute](const char* name) { return attribute == name; };
+    return std::ranges::any_of(kShippedPlayerValues, named) ||
+           std::ranges::any_of(kShippedWorldValues, named) ||
+           std::ranges::any_of(kShippedLevelValues, named);
 }
 
 cProfile::cProfile()

@@ -23,6 +23,9 @@ public:
     static std::unique_ptr<cProfile> create() { return std::make_unique<cProfile>(); }
     /// The saved progress, or the template when there is none or it is damaged.
     static std::unique_ptr<cXml> loadProgressDocument();
+    /// Whether an attribute of the progress belongs to the game's design, so that its value always
+    /// comes from the shipped file.
+    static bool isShippedValue(std::string_view attribute);
 
     cProfile();
 

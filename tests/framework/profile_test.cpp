@@ -80,10 +80,16 @@ TEST_F(Profile, ChangesSurviveARestart) {
     EXPECT_THAT(warnings, IsEmpty());
 }
 
-TEST_F(Profile, ASavedCopyTakesTheLevelPlacesOfTheShippedMapAndKeepsItsOwnProgress) {
+TEST_F(Profile, ASavedCopyTakesTheDesignOfTheShippedFileAndKeepsItsOwnProgress) {
     cProfile& before = loadProfile();
+    const int shipped_need = before.need_open_world[0];
+    const int shipped_unlock = before.open_bonus_sleep;
     before.levelRecord(0, 1).getXmlNode().attribute("status").set_value(1);
     before.levelRecord(0, 1).getXmlNode().attribute("Pos").set_value("1 2");
+    before.levelRecord(0, 1).getXmlNode().attribute("Sunduk_max_bonus").set_value(99999);
+    const pugi::xml_node root = progress->getElement("main");
+    root.child("Worlds").attribute("need_open_world_1").set_value(1'000'000);
+    root.child("PlayerBonus").attribute("open_bonus_sleep").set_value(1'000);
     before.saveProgress();
     ASSERT_THAT(*files.saved("datag4.xml"), HasSubstr("Pos=\"1 2\""));
 
@@ -94,6 +100,9 @@ TEST_F(Profile, ASavedCopyTakesTheLevelPlacesOfTheShippedMapAndKeepsItsOwnProgre
                                     .attribute("Pos")
                                     .value();
     EXPECT_EQ(after.levelRecord(0, 1).get<std::string>("Pos"), shipped);
+    EXPECT_EQ(after.levelRecord(0, 1).get<int>("Sunduk_max_bonus"), 4);
+    EXPECT_EQ(after.need_open_world[0], shipped_need);
+    EXPECT_EQ(after.open_bonus_sleep, shipped_unlock);
     EXPECT_TRUE(after.levelRecord(0, 1).get<bool>("status"));
 }
 

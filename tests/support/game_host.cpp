@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "flow/app_delegate.h"
+#include "framework/profile.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ constexpr float kSettleTime = 1.5F;
 /// The saved progress, or the template, for reading and editing.
 class ProgressFile {
 public:
-    explicit ProgressFile(const FakeFiles& files) {
+    /// The saved copy, or the shipped file that the game takes some values from.
+    explicit ProgressFile(const FakeFiles& files, bool is_shipped = false)
+        : m_is_shipped(is_shipped) {
         const auto saved = files.saved("datag4.xml");
-        m_document.load_string((saved ? *saved : files.asset("xml/datag4.xml").value()).c_str());
+        m_document.load_string(
+            (saved && !is_shipped ? *saved : files.asset("xml/datag4.xml").value()).c_str());
     }
 
     pugi::xml_attribute field(const char* name) const {
@@ -39,10 +43,15 @@ public:
     void saveTo(FakeFiles& files) const {
         std::ostringstream text;
         m_document.save(text);
-        files.setSaved("datag4.xml", text.str());
+        if (m_is_shipped) {
+            files.setAsset("xml/datag4.xml", text.str());
+        } else {
+            files.setSaved("datag4.xml", text.str());
+        }
     }
 
 private:
+    bool m_is_shipped;
     pugi::xml_document m_document;
 };
 
@@ -71,13 +80,13 @@ void GameHost::hold(Held how) {
 }
 
 void GameHost::setProgress(const char* attribute, long long value) {
-    const ProgressFile progress(files);
+    const ProgressFile progress(files, cProfile::isShippedValue(attribute));
     progress.field(attribute).set_value(value);
     progress.saveTo(files);
 }
 
 void GameHost::setRecord(int level, const char* attribute, const std::string& value) {
-    const ProgressFile progress(files);
+    const ProgressFile progress(files, cProfile::isShippedValue(attribute));
     progress.record(level, attribute).set_value(value.c_str());
     progress.saveTo(files);
 }

@@ -23,8 +23,9 @@ public:
     /// Turns the device and waits for the interface to follow.
     void hold(Held how);
 
-    /// Before a start: edits the saved progress, as a file left by earlier play. The attribute is
-    /// one of `PlayerBonus`, `Worlds` or `Setting`.
+    /// Before a start: edits the saved progress, as a file left by earlier play, or the shipped
+    /// file for a value that the game takes from there. The attribute is one of `PlayerBonus`,
+    /// `Worlds` or `Setting`.
     void setProgress(const char* attribute, long long value);
     /// The same for a level's record. `level` is the global index.
     void setRecord(int level, const char* attribute, const std::string& value);
