@@ -1,5 +1,6 @@
 #include "framework/dialog.h"
 
+#include "engine/engine.h"
 #include "framework/screen_builder.h"
 
 namespace {
@@ -15,8 +16,14 @@ void cDialog::update(float dt) {
     updateVisible(dt);
 }
 
+// The frame's middle is the middle of what the player sees in every turn, and a panel turns about
+// its own middle, so it stays there all through a turn.
 void cDialog::updateOrient(float angle) {
-    if (isVisible()) sprite().setRotation(angle);
+    if (!isVisible()) return;
+    const Vec2 middle = engine::view().visibleSize().half();
+    sprite().setRotation(angle);
+    sprite().setPosition(middle);
+    if (m_light) m_light->sprite().setPosition(middle);
 }
 
 void cDialog::loadPanel(const cScreenBuilder& screen) {

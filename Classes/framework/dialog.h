@@ -9,7 +9,8 @@ class cScreenBuilder;
 class cDialog : public cPicture {
 public:
     void update(float dt) final;
-    /// Does nothing while the dialog is invisible.
+    /// Turns the panel to `angle` in the middle of the screen, with its light behind it. Does
+    /// nothing while the dialog is invisible.
     void updateOrient(float angle);
 
 protected:

@@ -22,6 +22,8 @@ public:
     void startAndPlay();
     /// Turns the device and waits for the interface to follow.
     void hold(Held how);
+    /// Turns the device, and leaves the interface to follow as the frames go.
+    void tilt(Held how);
 
     /// Before a start: edits the saved progress, as a file left by earlier play, or the shipped
     /// file for a value that the game takes from there. The attribute is one of `PlayerBonus`,
