@@ -150,6 +150,8 @@ Tour shopStops() {
         {"shop_lives", "bonus_heart", having("Life", 1),
          in_shop([](cBuyGoldMenu& shop) { shop.ShowBuyBonusMenu(eBuyBonusHeart); })},
         {"no_lives", "LifefromGold", having("Life", 0), onMap({kLevelButton})},
+        {"no_lives_page", "LifefromTwitter", all({having("Life", 0), having("Facebook", 0)}),
+         onMap({kLevelButton})},
     };
 }
 
