@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -50,34 +51,75 @@ desktop::Surface turnedAsHeld(desktop::Surface picture, const sHold& hold) {
     return picture;
 }
 
+/// The mean difference of two pictures, from 0 for the same to 1 for black and white; 1 for two of
+/// different sizes.
+double difference(const SDL_Surface& one, const SDL_Surface& other) {
+    if (one.w != other.w || one.h != other.h) return 1;
+    const auto* const a = static_cast<const unsigned char*>(one.pixels);
+    const auto* const b = static_cast<const unsigned char*>(other.pixels);
+    const int bytes = one.pitch * one.h;
+    long long sum = 0;
+    for (int i = 0; i < bytes; ++i) sum += std::abs(a[i] - b[i]);
+    return static_cast<double>(sum) / bytes / 255;
+}
+
 class Camera {
 public:
     Camera(std::filesystem::path folder, Size frame) : m_folder(std::move(folder)), m_frame(frame) {
         std::filesystem::create_directories(m_folder);
     }
 
+    /// Throws when the stop is not reached, or shows what the stop before it showed in the same
+    /// language and turn.
     void shoot(const TourStop& stop, const char* language, const sHold& hold) {
+        const std::string path =
+            m_folder / engine::concat(stop.name, '-', language, '-', hold.name, ".jpg");
+        const auto fail = [&](const std::string& why) {
+            throw std::runtime_error(engine::concat(path, ": ", why));
+        };
         GameHost game;
         game.frame_size = m_frame;
         game.real_graphics = &m_graphics;
-        stop.reach(game, language, hold.held);
-        m_window.draw(engine::Engine::get());
-        const desktop::Surface picture = turnedAsHeld(m_window.capture(), hold);
-
-        const std::string path =
-            m_folder / engine::concat(stop.name, '-', language, '-', hold.name, ".jpg");
-        if (IMG_SaveJPG(picture.get(), path.c_str(), kQuality) != 0) {
-            throw std::runtime_error(engine::concat(path, ": ", SDL_GetError()));
+        try {
+            stop.reach(game, language, hold.held);
+        } catch (const std::exception& error) {
+            fail(error.what());
         }
+        m_window.draw(engine::Engine::get());
+        desktop::Surface picture = turnedAsHeld(m_window.capture(), hold);
+        if (IMG_SaveJPG(picture.get(), path.c_str(), kQuality) != 0) fail(SDL_GetError());
         for (const std::string& warning : game.warnings)
             std::cerr << path << ": " << warning << '\n';
+
+        const std::string view = engine::concat(language, ' ', hold.name);
+        try {
+            m_repeats.see(stop.name, view, sightOf(game.scene()));
+        } catch (const std::exception& error) {
+            fail(error.what());
+        }
+        sShot& before = m_last[view];
+        if (before.picture && difference(*before.picture, *picture) < kLeastDifference) {
+            fail(engine::concat(stop.name, " looks in ", view, " as ", before.stop,
+                                " looked before it"));
+        }
+        before = {stop.name, std::move(picture)};
     }
 
 private:
     static constexpr int kQuality = 92;
+    // The least that two stops differ by is some six thousandths: the bonuses shown or not on a
+    // dialog. A picture drawn twice the same differs by none.
+    static constexpr double kLeastDifference = 0.001;
+
+    struct sShot {
+        std::string stop;
+        desktop::Surface picture;
+    };
 
     std::filesystem::path m_folder;
     Size m_frame;
+    RepeatCheck m_repeats;
+    std::map<std::string, sShot> m_last;  // by view
     desktop::Window m_window{m_frame};
     KeptGraphics m_graphics{m_window.graphics()};
 };

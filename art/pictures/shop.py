@@ -161,5 +161,5 @@ def pictures():
     yield Picture("meta/purse", 104, 32, _purse())
     yield Picture("meta/no_lives_panel", 260, 260, _no_lives())
     yield Picture("meta/life_offers", 184, 40, [
-        _life_offer(GREEN, place(price(10), 60)), _life_offer(BLUE, place(glyph("share", 0.9), 73)),
+        _life_offer(GREEN, place(price(10), 60)), _life_offer(BLUE, place(glyph("like", 0.9), 73)),
         _life_offer(PURPLE, place(glyph("home", 0.9), 73))], columns=1)

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Vec2 kHandAboveCell{0, 50};
 constexpr float kCellSize = 40;
 
 Rect areaOf(engine::Node& node) { return node.transformToScene().bounds(node.size()); }
@@ -63,10 +62,7 @@ TEST(HelpPages, LeaveTheHandItsCellAndTheFeaturedCellsInSight) {
                 cPicture* const hand = game.findPicture("HelpHand");
                 if (!hand) continue;
                 EXPECT_FALSE(overlap(page, areaOf(hand->sprite()))) << "the page hides the hand";
-                // The hand stands above its cell as the player sees it.
-                const Vec2 above = engine::Affine::place({}, hand->sprite().rotation(), {1, 1})
-                                       .applyToDirection(kHandAboveCell);
-                EXPECT_FALSE(overlap(page, cellAround(GameHost::centreOf(*hand) - above)))
+                EXPECT_FALSE(overlap(page, cellAround(cellUnderHand(*hand))))
                     << "the page hides the cell that the hand points at";
             }
         }

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cctype>
+
 #include "engine/engine.h"
+#include "framework/localize.h"
+#include "framework/settings.h"
 #include "map_game.h"
 #include "meta/buy_gold_menu.h"
 #include "store/store.h"
@@ -6,6 +11,8 @@
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr float kWaitTime = 37;
 
@@ -106,6 +113,27 @@ TEST_F(Shop, EachPageGivesThreeLivesOnce) {
     EXPECT_FALSE(sees("LifefromFacebook") || sees("LifefromTwitter"));
     tap("button_nomorelife_menu_exit");
     EXPECT_TRUE(mapIsFree());
+}
+
+// The lives of the first page are for opening the game's page there, the page that the
+// invitation's Like opens: in no language does the offer ask the player to share the game.
+TEST_F(Shop, TheFirstPagesOfferSaysNothingOfSharing) {
+    constexpr std::array kShare{"share",  "condivid", "compart", "teilen",
+                                "partag", "одели",    "シェア",  "分享"};
+    for (const char* language : {"en", "it", "es", "de", "fr", "ru", "ja", "zh"}) {
+        SCOPED_TRACE(language);
+        setProgress("Lang", cLocalize::slotOfLanguage(language));
+        startAndPlay();
+        openNoLivesPanel();
+        std::string words = textOf("LifefromFacebook");
+        ASSERT_FALSE(words.empty());
+        std::ranges::transform(words, words.begin(), [](unsigned char c) {
+            return static_cast<char>(c < 128 ? std::tolower(c) : c);
+        });
+        for (const char* share : kShare) EXPECT_THAT(words, Not(HasSubstr(share)));
+    }
+    tap("LifefromFacebook");
+    EXPECT_EQ(device.opened_pages, std::vector{setting(eSetting::FacebookPage)});
 }
 
 TEST_F(Shop, NoPanelComesUpSideways) {

@@ -1,10 +1,14 @@
 #include "support/screen_tour.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
+#include <sstream>
 #include <stdexcept>
 
+#include "engine/label.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
 #include "flow/level.h"
 #include "framework/localize.h"
 #include "meta/buy_gold_menu.h"
@@ -146,6 +150,8 @@ Tour shopStops() {
         {"shop_lives", "bonus_heart", having("Life", 1),
          in_shop([](cBuyGoldMenu& shop) { shop.ShowBuyBonusMenu(eBuyBonusHeart); })},
         {"no_lives", "LifefromGold", having("Life", 0), onMap({kLevelButton})},
+        {"no_lives_page", "LifefromTwitter", all({having("Life", 0), having("Facebook", 0)}),
+         onMap({kLevelButton})},
     };
 }
 
@@ -186,16 +192,17 @@ pugi::xml_document readAsset(const std::string& name) {
     return document;
 }
 
+/// Moves on through the pages as the player does: presses a page's button, else taps where the
+/// hand points.
 Step throughTutorial(std::size_t pages) {
     static constexpr const char* kPageButton = "xml/helphandmenu.xml>Play";
-    static constexpr Vec2 kHandAboveCell{0, 50};
     return [=](GameHost& game) {
         for (std::size_t page = 0; page < pages; ++page) {
             game.run(kHandFlightTime, kStep);
             if (game.sees(kPageButton)) {
                 game.tap(kPageButton);
             } else {
-                game.tapAt(GameHost::centreOf(*game.findPicture("HelpHand")) - kHandAboveCell);
+                game.tapAt(cellUnderHand(*game.findPicture("HelpHand")));
             }
             playToNextTurn(game, kStep);
         }
@@ -211,9 +218,12 @@ Tour helpStops() {
         const pugi::xml_document file = readAsset(levelPath(level));
         const pugi::xpath_node_set entries = file.select_nodes("Board/HelpHand/Item/@Type");
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const char* const page = pages[entries[i].attribute().as_uint()].node().name();
-            stops.push_back({engine::concat("help_", page), "big_name_txt", at(level),
-                             all({inLevel(level), throughTutorial(i)})});
+            const pugi::xml_node page = pages[entries[i].attribute().as_uint()].node();
+            TourStop stop{engine::concat("help_", page.name()), "big_name_txt", at(level),
+                          all({inLevel(level), throughTutorial(i)})};
+            // Every page has a title, so only its words tell the page from the one before.
+            stop.words = page.child("big_name_txt").attribute("Id_localize").as_int();
+            stops.push_back(std::move(stop));
         }
     }
     return stops;
@@ -256,6 +266,33 @@ Tour turnedStops(const Tour& tour) {
     return turned;
 }
 
+/// `owner` is the name of the nearest named node around it.
+void describe(engine::Node& node, std::string_view owner, std::ostream& out) {
+    if (!node.isVisible()) return;
+    if (!node.name().empty()) owner = node.name();
+    const auto* const picture = dynamic_cast<const cPicture*>(node.parent());
+    const bool animates = picture && picture->isPlaying() && &picture->sprite() == &node;
+    const auto* const sprite = dynamic_cast<const engine::Sprite*>(&node);
+    const auto* const label = dynamic_cast<const engine::Label*>(&node);
+    if ((sprite && sprite->texture() && !animates) || label) {
+        const Vec2 middle = node.transformToScene().apply(node.size().half());
+        out << owner << " at " << std::lround(middle.x) << ' ' << std::lround(middle.y);
+        if (sprite) {
+            const Rect part = sprite->textureRect();
+            out << " shows " << part.x << ' ' << part.y << ' ' << part.width << ' ' << part.height;
+        }
+        if (label) out << " reads " << label->text();
+        out << " at opacity " << static_cast<int>(node.opacity()) << '\n';
+    }
+    for (const auto& child : node.children()) describe(*child, owner, out);
+}
+
+std::string wordsOf(int id) {
+    sGameLangLib record;
+    cLocalize::getInstance()->getNewString(record, id);
+    return record.text;
+}
+
 }  // namespace
 
 void TourStop::reach(GameHost& game, std::string_view language, Held held) const {
@@ -268,13 +305,44 @@ void TourStop::reach(GameHost& game, std::string_view language, Held held) const
     const Held landscape = Held::Upright;
     game.hold(!turned_while_open ? held : held == landscape ? Held::Left : landscape);
     walk(game);
-    const auto has_arrived = [&] { return game.sees(landmark); };
+    const auto has_arrived = [&] {
+        return game.sees(landmark) && (!words || game.textOf(landmark) == wordsOf(*words));
+    };
+    const auto fail = [&](const char* what) {
+        if (!game.sees(landmark)) throw std::runtime_error(engine::concat(name, what, landmark));
+        throw std::runtime_error(engine::concat(name, " shows \"", game.textOf(landmark), "\" in ",
+                                                landmark, " where it should show \"",
+                                                wordsOf(*words), '"'));
+    };
     game.runUntil(has_arrived, kLongestWalk, kStep);
     game.run(settle_time, kStep);
-    if (!has_arrived()) throw std::runtime_error(engine::concat(name, " shows no ", landmark));
+    if (!has_arrived()) fail(" shows no ");
     if (!turned_while_open) return;
     game.hold(held);
-    if (!has_arrived()) throw std::runtime_error(engine::concat(name, " loses ", landmark));
+    if (!has_arrived()) fail(" loses ");
+}
+
+Vec2 cellUnderHand(const cPicture& hand) {
+    static constexpr Vec2 kHandAboveCell{0, 50};
+    const engine::Node& sprite = hand.sprite();
+    const engine::Affine turn = engine::Affine::place({}, sprite.rotation(), {1, 1});
+    return sprite.parent()->transformToScene().apply(sprite.position() -
+                                                     turn.applyToDirection(kHandAboveCell));
+}
+
+std::string sightOf(engine::Node& scene) {
+    std::ostringstream sight;
+    describe(scene, "", sight);
+    return sight.str();
+}
+
+void RepeatCheck::see(const std::string& stop, const std::string& view, std::string sight) {
+    const auto last = m_last.find(view);
+    if (last != m_last.end() && last->second.sight == sight) {
+        throw std::runtime_error(engine::concat(stop, " shows in ", view, " what ",
+                                                last->second.stop, " showed before it"));
+    }
+    m_last[view] = {stop, std::move(sight)};
 }
 
 std::vector<TourStop> screenTour() {
