@@ -51,18 +51,6 @@ desktop::Surface turnedAsHeld(desktop::Surface picture, const sHold& hold) {
     return picture;
 }
 
-/// The mean difference of two pictures, from 0 for the same to 1 for black and white; 1 for two of
-/// different sizes.
-double difference(const SDL_Surface& one, const SDL_Surface& other) {
-    if (one.w != other.w || one.h != other.h) return 1;
-    const auto* const a = static_cast<const unsigned char*>(one.pixels);
-    const auto* const b = static_cast<const unsigned char*>(other.pixels);
-    const int bytes = one.pitch * one.h;
-    long long sum = 0;
-    for (int i = 0; i < bytes; ++i) sum += std::abs(a[i] - b[i]);
-    return static_cast<double>(sum) / bytes / 255;
-}
-
 class Camera {
 public:
     Camera(std::filesystem::path folder, Size frame) : m_folder(std::move(folder)), m_frame(frame) {
@@ -98,7 +86,8 @@ public:
             fail(error.what());
         }
         sShot& before = m_last[view];
-        if (before.picture && difference(*before.picture, *picture) < kLeastDifference) {
+        if (before.picture &&
+            desktop::meanDifference(*before.picture, *picture) < kLeastDifference) {
             fail(engine::concat(stop.name, " looks in ", view, " as ", before.stop,
                                 " looked before it"));
         }

@@ -20,6 +20,10 @@ using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
+/// The mean difference of two pictures, from 0 for the same to 1 for black and white; 1 for two of
+/// different sizes.
+double meanDifference(const SDL_Surface& one, const SDL_Surface& other);
+
 /// Sends stderr nowhere while it lives. The system's display and sound libraries print pages of
 /// their own about every device they try; we report the outcome in one line.
 class MutedStderr {

@@ -19,16 +19,6 @@
 
 namespace {
 
-/// The mean difference of two pictures of one size, from 0 for the same to 1 for black and white.
-double difference(const SDL_Surface& one, const SDL_Surface& other) {
-    const auto* const a = static_cast<const unsigned char*>(one.pixels);
-    const auto* const b = static_cast<const unsigned char*>(other.pixels);
-    const int bytes = one.pitch * one.h;
-    long long sum = 0;
-    for (int i = 0; i < bytes; ++i) sum += std::abs(a[i] - b[i]);
-    return static_cast<double>(sum) / bytes / 255;
-}
-
 desktop::Surface picture(const std::string& path) {
     desktop::Surface loaded(IMG_Load(path.c_str()));
     if (!loaded) ADD_FAILURE() << path << ": " << IMG_GetError();
@@ -50,7 +40,7 @@ TEST(Screenshots, ShowTheTitleAsThePlayerSeesItInAllFourTurns) {
             EXPECT_EQ(upright->w > upright->h, shape == std::string("landscape"));
             ASSERT_EQ(upright->w, upside_down->w);
             ASSERT_EQ(upright->h, upside_down->h);
-            EXPECT_LT(difference(*upright, *upside_down), 0.01);
+            EXPECT_LT(desktop::meanDifference(*upright, *upside_down), 0.01);
         }
     }
 }
