@@ -65,9 +65,13 @@ void GameHost::startAndPlay() {
 }
 
 void GameHost::hold(Held how) {
+    tilt(how);
+    run(kSettleTime);
+}
+
+void GameHost::tilt(Held how) {
     constexpr std::array<engine::Acceleration, 4> kGravity{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     device.gravity = kGravity[static_cast<std::size_t>(how)];
-    run(kSettleTime);
 }
 
 void GameHost::setProgress(const char* attribute, long long value) {

@@ -22,6 +22,8 @@ public:
     void startAndPlay();
     /// Turns the device and waits for the interface to follow.
     void hold(Held how);
+    /// Turns the device, and nothing more.
+    void tilt(Held how);
 
     /// Before a start: edits the saved progress, as a file left by earlier play. The attribute is
     /// one of `PlayerBonus`, `Worlds` or `Setting`.
