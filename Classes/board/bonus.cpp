@@ -131,10 +131,14 @@ void cBonus::playStage(cBoard& board, float dt) {
 }
 
 void cBonus::showStar() {
-    m_star->sprite().setRotation(cLevel::getInstance()->m_angle);
+    m_star->sprite().setRotation(cLevel::getInstance()->levelAngle());
     m_star->showPicture();
     m_light->showPicture();
     m_star_sound.Play();
+}
+
+void cBonus::updateOrient(float angle) {
+    if (m_star) m_star->sprite().setRotation(angle);
 }
 
 void cBonus::hideStar() {

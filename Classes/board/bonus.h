@@ -50,6 +50,8 @@ public:
     /// The stage plays from the next frame.
     void ShowBonus(eBonusShowStatus stage, ePlayerType taker);
     void update(float dt) override;
+    /// Stands the star of a star effect at `angle`, like the pieces.
+    void updateOrient(float angle);
 
     /// The effect comes from the bonus bar, so the player moves again after it.
     bool m_bought = false;

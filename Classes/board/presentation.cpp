@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/board.h"
+#include "board/bonus.h"
 #include "board/directions.h"
 #include "engine/log.h"
 #include "flow/help_menu.h"
@@ -107,9 +108,10 @@ void cBoard::liveBackGround(float dt) {
 void cBoard::changeOrient() {
     const cLevel& controller = *cLevel::getInstance();
     if (!controller.m_rotating) return;
-    const float angle = controller.m_angle;
+    const float angle = controller.levelAngle();
     controller.m_help_menu->updateOrient(angle);
     controller.m_hud->updateOrient(angle);
+    if (cBonus* const bonus = cBonus::getInstance()) bonus->updateOrient(angle);
     placeHelpHand();
     updateZorderOnBoard();
     for (const sBoardCell& cell : m_grid) {
@@ -123,7 +125,7 @@ void cBoard::changeOrient() {
 }
 
 void cBoard::updateZorderOnBoard() {
-    const eOrientDisplayDevice orientation = cLevel::getInstance()->m_orient_target;
+    const eOrientDisplayDevice orientation = cLevel::getInstance()->levelOrient();
     for (sBoardCell& cell : m_grid) {
         cell.z_base = depthOf(cell.grid, orientation);
         forEachStanding(
@@ -138,7 +140,7 @@ void cBoard::showBonusTXT(eBonusType type) {
 void cBoard::showBanner(sBanner& banner, float seconds) {
     banner.time_left = seconds;
     banner.picture->showPicture();
-    banner.picture->sprite().setRotation(cLevel::getInstance()->m_angle);
+    banner.picture->sprite().setRotation(cLevel::getInstance()->levelAngle());
 }
 
 void cBoard::updateBonusTXT(float dt) {

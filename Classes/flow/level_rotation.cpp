@@ -1,12 +1,17 @@
 // Turning the interface with the device.
 
+#include <initializer_list>
+
 #include "board/board.h"
 #include "engine/engine.h"
+#include "flow/game_play_menu.h"
+#include "flow/help_menu.h"
 #include "flow/level.h"
 #include "flow/main_menu.h"
 #include "flow/menu_game_over.h"
 #include "flow/pre_start_menu.h"
 #include "flow/select_lang_menu.h"
+#include "flow/select_troop.h"
 #include "meta/buy_gold_menu.h"
 #include "meta/fortune_menu.h"
 #include "meta/like_menu.h"
@@ -50,6 +55,12 @@ float cLevel::getDefauteRotate(eOrientDisplayDevice orientation) {
 }
 
 float cLevel::settledAngle() const { return degreesOf(m_orient_target); }
+
+eOrientDisplayDevice cLevel::levelOrient() const {
+    return m_rotating && m_rotate_time * 2 > kRotateDuration ? m_orient_target : m_orient;
+}
+
+float cLevel::levelAngle() const { return degreesOf(levelOrient()); }
 
 std::optional<eOrientDisplayDevice> cLevel::orientationHeld() {
     const engine::Acceleration gravity = engine::device().acceleration();
@@ -120,7 +131,25 @@ void cLevel::turnScreens(bool is_over) {
     // The map has a layout for each orientation and none in between.
     if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
     turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_main_menu,
-                       m_chest_menu, m_fortune_menu, m_like_menu, m_result_menu);
+                       m_chest_menu, m_fortune_menu, m_like_menu);
+    swingLevel();
+}
+
+// The board's cells stand where they are in every turn, and the pieces and panels turn on them, so
+// that a level turned piece by piece would show its parts at two angles at once. It is laid out for
+// one end of the turn at a time instead, and all of it swings about the middle of the screen.
+void cLevel::swingLevel() {
+    turnThoseThatExist(levelAngle(), m_result_menu);
     // The board lays itself out only while `m_rotating` is set.
     if (m_board) m_board->changeOrient();
+
+    const float swing = m_angle - levelAngle();
+    const Vec2 middle = engine::view().visibleSize().half();
+    const Vec2 middle_swung = engine::Affine::place({}, swing, {1, 1}).applyToDirection(middle);
+    for (engine::Node* const screen : std::initializer_list<engine::Node*>{
+             m_board, m_hud, m_targets_panel, m_result_menu, m_help_menu}) {
+        if (!screen) continue;
+        screen->setRotation(swing);
+        screen->setPosition(middle - middle_swung);
+    }
 }

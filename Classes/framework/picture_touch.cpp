@@ -1,6 +1,6 @@
 // A picture's hit test and click callbacks.
 
-#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/music.h"
@@ -11,23 +11,16 @@ void cPicture::setClickUpDownMoveCancell(ClickCallback callback, ePictureClickSt
     if (static_cast<std::size_t>(status) < m_callbacks.size()) m_callbacks[status] = callback;
 }
 
-// Only the parent is taken into account, so it must itself be placed in design coordinates: a
-// panel's sprite or a screen's layer. The point is taken back through the parent's place, turn and
-// scale, so that a panel answers where it is drawn at any angle: upside down, or midway through a
-// turn of the device.
+// The point is taken back through the place, turn and scale of the picture's layer and of all that
+// holds it, so that a panel answers where it is drawn at any angle: upside down, or midway through
+// a turn of the device, when a whole level swings.
 bool cPicture::PictureBoundingBox(Vec2 point) const {
     if (!m_active || !m_has_look || !m_sprite->isVisibleInTree()) return false;
-
-    const Vec2 half = m_sprite->boundingBox().size().half();
-    const Vec2 centre = m_sprite->position() + position();
-    Vec2 on_holder = point;
-    if (const Node* const holder = parent()) {
-        const float scale = holder->scale().x;
-        if (scale == 0) return false;
-        const auto back = engine::Affine::place({}, -holder->rotation(), Vec2{1, 1} / scale);
-        on_holder = back.apply(point - holder->position()) + holder->size().half();
-    }
-    return std::abs(on_holder.x - centre.x) <= half.x && std::abs(on_holder.y - centre.y) <= half.y;
+    const std::optional<Vec2> on_layer = transformToScene().applyInverse(point);
+    if (!on_layer) return false;
+    const Rect box = m_sprite->boundingBox();
+    return on_layer->x >= box.x && on_layer->x <= box.x + box.width && on_layer->y >= box.y &&
+           on_layer->y <= box.y + box.height;
 }
 
 void cPicture::onTouchesBegan(engine::TouchEvent& touch) {

@@ -14,6 +14,14 @@ Affine Affine::place(Vec2 position, float degrees, Vec2 scale) {
     return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
 }
 
+std::optional<Vec2> Affine::applyInverse(Vec2 image) const {
+    const float determinant = x_axis.x * y_axis.y - y_axis.x * x_axis.y;
+    if (determinant == 0) return std::nullopt;
+    const Vec2 moved = image - origin;
+    return Vec2{(moved.x * y_axis.y - moved.y * y_axis.x) / determinant,
+                (moved.y * x_axis.x - moved.x * x_axis.y) / determinant};
+}
+
 Rect Affine::bounds(Size size) const {
     const Size box{std::abs(x_axis.x * size.width) + std::abs(y_axis.x * size.height),
                    std::abs(x_axis.y * size.width) + std::abs(y_axis.y * size.height)};

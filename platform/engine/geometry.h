@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -54,6 +55,8 @@ struct Affine {
 
     constexpr Vec2 applyToDirection(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
     constexpr Vec2 apply(Vec2 point) const { return applyToDirection(point) + origin; }
+    /// The point that `apply` takes to `image`; none when the transform flattens the plane.
+    std::optional<Vec2> applyInverse(Vec2 image) const;
     /// The upright box around the image of a rectangle of this size at the origin.
     Rect bounds(Size size) const;
     /// `inner` first, then this.

@@ -123,12 +123,13 @@ TEST_F(Presentation, TheTutorialHandStandsUprightToThePlayerAboveItsCellInEveryT
         game.hold(held);
         expectAbove({0, 0}, upOf(held));
     }
-    // Midway through a turn its fingertip stays on the cell, as the pieces turn on theirs.
+    // Midway through a turn, when the level swings as one, it stays above its cell as the pieces
+    // stand on theirs.
     game.device.gravity = {1, 0};
     ASSERT_TRUE(game.runUntil([] { return controller().m_rotating; }));
     game.run(0.1F);
-    const float angle = controller().m_angle;
-    ASSERT_NE(std::fmod(angle, 90.0F), 0);
+    ASSERT_NE(std::fmod(controller().m_angle, 90.0F), 0);
+    const float angle = cell({0, 0}).piece_picture->sprite().rotation();
     const Vec2 up{std::sin(angle * std::numbers::pi_v<float> / 180),
                   std::cos(angle * std::numbers::pi_v<float> / 180)};
     expectAbove({0, 0}, up);

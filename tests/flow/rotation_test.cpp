@@ -91,11 +91,14 @@ TEST_F(Rotation, OpenMenusTurnWithTheTitle) {
 }
 
 TEST_F(Rotation, AMenuOpenedMidTurnEndsAtTheNewAngle) {
+    // A level swings as one under a finger, and its corners leave the screen: the tap comes as
+    // the turn sets off, with the press and the release in one frame.
     const auto tapDuringTurn = [&](engine::Acceleration gravity, const char* name) {
         device.gravity = gravity;
         ASSERT_TRUE(runUntil([] { return game().m_rotating; }));
-        run(0.05F);
-        tap(*findPicture(name));
+        const Vec2 at = centreOf(*findPicture(name));
+        touch(engine::TouchPhase::Began, at);
+        touch(engine::TouchPhase::Ended, at);
         run(1);
     };
     playNewest(20, rowOf("w b ."));

@@ -182,4 +182,25 @@ TEST_F(Touches, FollowAPanelAtAnyAngleAndScale) {
     }
 }
 
+TEST_F(Touches, FollowTheScreenThatHoldsAPanelWhenItSwings) {
+    // As a level's screens swing about the middle of the screen midway through a turn.
+    engine::Node& screen = *scene().addChild(std::make_unique<engine::Layer>());
+    cPicture& panel =
+        *screenOf("<P><Picture Texture='a.png' Rect='0 0 200 200' Pos='380 160'/></P>")
+             .picture("P", screen);
+    const cButton& button = addButton(panel.sprite());
+    for (const float swing : {30.0F, -135.0F}) {
+        screen.setRotation(swing);
+        screen.setPosition(Vec2{240, 160} -
+                           engine::Affine::place({}, swing, {1, 1}).applyToDirection({240, 160}));
+        const engine::Affine drawn = button.sprite().transformToScene();
+        const Vec2 centre = centreOf(button);
+        for (const auto& [towards, half] :
+             {std::pair{drawn.x_axis, 20.0F}, {drawn.y_axis, 10.0F}}) {
+            EXPECT_EQ(clicksOfTap(centre + towards * (half - 1)), "Bu ") << swing;
+            EXPECT_EQ(clicksOfTap(centre - towards * (half + 1)), "") << swing;
+        }
+    }
+}
+
 }  // namespace
