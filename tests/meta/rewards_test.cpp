@@ -260,12 +260,24 @@ TEST_F(Wheel, EachSectorGivesItsOwnPrizeForThePriceOfASpin) {
 }
 
 TEST_F(Wheel, DoesNotTurnForTooFewPoints) {
+    // The faces of the chick and the crow drawn into the stand, in its own units.
+    constexpr Rect kChickFace{15, 78, 30, 30};
+    constexpr Rect kCrowFace{245, 78, 30, 30};
     setProgress("TotalPoints", 24999);
     startAndPlay();
     tap("FortuneButton");
     tap("Spin");
     EXPECT_TRUE(comesUp("HelpMenu"));
     EXPECT_EQ(drawnAngle(), 0);
+    run(1);
+    const Rect note = findPicture("HelpMenu")->sprite().boundingBox();
+    const auto covers = [&note](const Rect& face) {
+        return note.x < face.x + face.width && face.x < note.x + note.width &&
+               note.y < face.y + face.height && face.y < note.y + note.height;
+    };
+    EXPECT_FALSE(covers(kChickFace)) << "the note covers the chick's face, from " << note.x;
+    EXPECT_FALSE(covers(kCrowFace))
+        << "the note covers the crow's face, up to " << note.x + note.width;
     tapIn(kWheelMenu, "Exit");
     EXPECT_TRUE(mapIsFree());
 }
