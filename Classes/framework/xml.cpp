@@ -26,15 +26,20 @@ std::uint8_t colourComponent(float value) {
 // Copies into `to` what `from` holds of `shape`, and returns whether it held anything else. Only
 // the shape's elements are entered, so an unknown branch is never walked, however deep it is.
 // Comments and the declaration are not the player's, and leaving them out is no loss.
+// A value far longer than any that the game writes is damaged, and the shape's own takes its place.
 bool copyShape(pugi::xml_node from, pugi::xml_node shape, pugi::xml_node to) {
+    constexpr std::size_t kLongestValue = 256;
     bool has_more = false;
     std::unordered_set<std::string_view> copied;
     for (const pugi::xml_attribute attribute : from.attributes()) {
-        if (shape.attribute(attribute.name()) && copied.insert(attribute.name()).second) {
-            to.append_attribute(attribute.name()).set_value(attribute.value());
-        } else {
+        const pugi::xml_attribute shaped = shape.attribute(attribute.name());
+        if (!shaped || !copied.insert(attribute.name()).second) {
             has_more = true;
+            continue;
         }
+        const bool is_damaged = std::string_view(attribute.value()).size() > kLongestValue;
+        to.append_attribute(attribute.name()).set_value((is_damaged ? shaped : attribute).value());
+        has_more |= is_damaged;
     }
     copied.clear();
     for (const pugi::xml_node child : from.children()) {

@@ -143,6 +143,13 @@ TEST_F(Profile, AHitCarriesTheSettingsAndIsNotSentWithoutAnEndpoint) {
     EXPECT_EQ(http.urls.back(),
               "http://hits.test/?v=1&tid=P-1&cid=me&t=screenview&cd=WinLevel12&an=MorvaneAndroid"
               "&av=2.5&aid=app&aiid=com.android.vending");
+
+    // What the progress file holds cannot add to a hit.
+    device.variables["MORVANE_ANALYTICS_URL"] = "http://hits.test/?";
+    saveTemplateWith({{"ver", "2.5&ea=x"}, {"UniqueId", "me&t=event y"}});
+    loadProfile().SendStatistic("screenview", "cd=MainMenu");
+    EXPECT_THAT(http.urls.back(), AllOf(HasSubstr("&cid=me%26t%3Devent%20y&t=screenview&"),
+                                        HasSubstr("&av=2.5%26ea%3Dx&aid=")));
 }
 
 TEST_F(Profile, NumbersFromTheFileAreBroughtIntoRange) {
@@ -233,6 +240,7 @@ TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
         replaced(shipped, "<level_4 ", "<level_3 star_count=\"9\"/><level_4 "),
         replaced(shipped, "</main>", "<Notes>" + nest + "</Notes></main>"),
         replaced(shipped, "<Progress>", "<Progress>text"),
+        replaced(shipped, "UniqueId=\"\"", "UniqueId=\"" + std::string(100'000, 'a') + '"'),
     };
     for (const std::string& content : cases) {
         files.setSaved("datag4.xml", replaced(content, "Gold=\"30\"", "Gold=\"77\""));
