@@ -131,7 +131,7 @@ void cBonus::playStage(cBoard& board, float dt) {
 }
 
 void cBonus::showStar() {
-    m_star->sprite().setRotation(cLevel::getInstance()->levelAngle());
+    m_star->sprite().setRotation(cLevel::getInstance()->layoutAngle());
     m_star->showPicture();
     m_light->showPicture();
     m_star_sound.Play();

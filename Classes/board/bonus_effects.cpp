@@ -113,7 +113,7 @@ void cBoard::showMolotWait() {
 
     m_ball->showPicture();
     m_ball->setPosition(cell(m_bonus_cell).pos);
-    m_ball->sprite().setRotation(cLevel::getInstance()->levelAngle());
+    m_ball->sprite().setRotation(cLevel::getInstance()->layoutAngle());
 }
 
 bool cBoard::showMolotExplose(float dt) {

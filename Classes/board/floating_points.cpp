@@ -36,7 +36,7 @@ constexpr float kLifetime = 2.1F;
 // Up, as the player sees it.
 Vec2 getOrientDelta() {
     constexpr std::array<Vec2, 4> kUp{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-    return kUp[cLevel::getInstance()->levelOrient()];
+    return kUp[cLevel::getInstance()->layoutOrient()];
 }
 
 Vec2 popScale(float time, float opening_time) {
@@ -51,7 +51,7 @@ Vec2 popScale(float time, float opening_time) {
 void floatAway(engine::Node& node, Vec2 start, float time, float opening_time) {
     const float faded = std::clamp((time - kFadeStart) / kFadeTime, 0.0F, 1.0F);
     node.setPosition(start + getOrientDelta() * (kRiseSpeed * time));
-    node.setRotation(cLevel::getInstance()->levelAngle());
+    node.setRotation(cLevel::getInstance()->layoutAngle());
     node.setScale(popScale(time, opening_time));
     node.setOpacity(static_cast<std::uint8_t>((1 - faded) * 255));
 }

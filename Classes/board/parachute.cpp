@@ -18,7 +18,7 @@ constexpr float kSwingDegrees = 20;
 float randomFrom(int first, int count) { return static_cast<float>(first + randomBelow(count)); }
 
 bool isPortrait() {
-    const eOrientDisplayDevice orientation = cLevel::getInstance()->levelOrient();
+    const eOrientDisplayDevice orientation = cLevel::getInstance()->layoutOrient();
     return orientation == eOrientLeft || orientation == eOrientRight;
 }
 
@@ -42,7 +42,7 @@ void cParachute::drift(float dt) {
     const Vec2 down = isPortrait() ? Vec2{1, 0} : Vec2{0, -1};
     setPosition(position() + down * (m_speed * dt));
     m_swing += dt;
-    sprite().setRotation(cLevel::getInstance()->levelAngle() + kSwingDegrees * std::cos(m_swing));
+    sprite().setRotation(cLevel::getInstance()->layoutAngle() + kSwingDegrees * std::cos(m_swing));
 }
 
 // The tap is the parachute's alone, so that a button drawn under it does not take it too.

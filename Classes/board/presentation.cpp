@@ -108,7 +108,7 @@ void cBoard::liveBackGround(float dt) {
 void cBoard::changeOrient() {
     const cLevel& controller = *cLevel::getInstance();
     if (!controller.m_rotating) return;
-    const float angle = controller.levelAngle();
+    const float angle = controller.layoutAngle();
     controller.m_help_menu->updateOrient(angle);
     controller.m_hud->updateOrient(angle);
     if (cBonus* const bonus = cBonus::getInstance()) bonus->updateOrient(angle);
@@ -125,7 +125,7 @@ void cBoard::changeOrient() {
 }
 
 void cBoard::updateZorderOnBoard() {
-    const eOrientDisplayDevice orientation = cLevel::getInstance()->levelOrient();
+    const eOrientDisplayDevice orientation = cLevel::getInstance()->layoutOrient();
     for (sBoardCell& cell : m_grid) {
         cell.z_base = depthOf(cell.grid, orientation);
         forEachStanding(
@@ -140,7 +140,7 @@ void cBoard::showBonusTXT(eBonusType type) {
 void cBoard::showBanner(sBanner& banner, float seconds) {
     banner.time_left = seconds;
     banner.picture->showPicture();
-    banner.picture->sprite().setRotation(cLevel::getInstance()->levelAngle());
+    banner.picture->sprite().setRotation(cLevel::getInstance()->layoutAngle());
 }
 
 void cBoard::updateBonusTXT(float dt) {

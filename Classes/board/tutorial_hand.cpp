@@ -76,7 +76,7 @@ void cBoard::updateHelpHand(float dt) {
 // of the screen as the player holds it, and stands on the player's side of its cell.
 void cBoard::placeHelpHand() {
     if (m_help_index >= m_help_targets.size()) return;
-    const float angle = cLevel::getInstance()->levelAngle();
+    const float angle = cLevel::getInstance()->layoutAngle();
     const float progress = m_hand_time ? std::min(*m_hand_time / kHandFlightTime, 1.0F) : 1;
     const engine::Affine to_player = turning(-angle);
     const Vec2 on_arc = pointOnArc(to_player.apply(pointAt(m_hand_from, angle)),

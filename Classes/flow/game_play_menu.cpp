@@ -119,7 +119,7 @@ void cGamePlayMenu::update(float dt) {
     if (m_state == eState::Armed && m_time > kArmingTime) comeUp(eState::ShownAtStart);
     if (!isUp()) return;
 
-    m_frame->sprite().setRotation(cLevel::getInstance()->levelAngle());
+    m_frame->sprite().setRotation(cLevel::getInstance()->layoutAngle());
     m_piece->sprite().setRotation(kSwingDegrees * std::sin(kSwingSpeed * m_time));
     if (m_touched || m_time > kDisplayTime) close();
 }

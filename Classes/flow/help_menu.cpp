@@ -71,7 +71,7 @@ void cHelpMenu::ShowMenu(int page) {
         if (picture) picture->showPicture();
     }
     for (cText* text : parts->texts) text->setVisible(true);
-    updateOrient(cLevel::getInstance()->levelAngle());
+    updateOrient(cLevel::getInstance()->layoutAngle());
     if (parts->shadow && isNearFourByThree() && page != kPageWithFixedShadow) {
         parts->shadow->sprite().setPosition(parts->shadow->lookPosition() + kShadowShiftAt4By3);
     }

@@ -62,11 +62,11 @@ public:
     /// `m_angle` as it will be when the turn under way is over. For a menu that does not follow
     /// turns: left aslant, its buttons could not be hit.
     float settledAngle() const;
-    /// The way the level's screens are laid out: during a turn, that of the end it is nearer. They
-    /// swing as one picture by the rest of `m_angle`, so that no part of them stands at the other
-    /// end's angle over this layout.
-    eOrientDisplayDevice levelOrient() const;
-    float levelAngle() const;
+    /// The way the map's and the level's screens are laid out: during a turn, that of the end it
+    /// is nearer. They swing as one picture by the rest of `m_angle`, so that no part of them
+    /// stands at the other end's angle over this layout.
+    eOrientDisplayDevice layoutOrient() const;
+    float layoutAngle() const;
     void onAcceleration(const engine::Acceleration& reading) override { m_gravity = reading; }
 
     // Screen flow. The first five ask the curtain to close and return; the curtain calls them again
@@ -168,6 +168,7 @@ private:
     /// Ends the turn under way at once, as if its time were up.
     void completeRotation();
     void turnScreens(bool is_over);
+    void swingMap(bool is_over);
     void swingLevel();
 
     eLevelStatus m_status = eLevelStatusNone;

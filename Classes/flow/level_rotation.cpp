@@ -38,6 +38,14 @@ float shorterTurn(float degrees) {
     return degrees;
 }
 
+// For a screen whose own layout leaves it unturned where it stands.
+void swingAboutTheMiddle(engine::Node& screen, float degrees) {
+    const Vec2 middle = engine::view().visibleSize().half();
+    screen.setRotation(degrees);
+    screen.setPosition(middle -
+                       engine::Affine::place({}, degrees, {1, 1}).applyToDirection(middle));
+}
+
 template <class... Screens>
 void turnThoseThatExist(float angle, Screens*... screens) {
     ((screens ? screens->updateOrient(angle) : void()), ...);
@@ -56,11 +64,11 @@ float cLevel::getDefauteRotate(eOrientDisplayDevice orientation) {
 
 float cLevel::settledAngle() const { return degreesOf(m_orient_target); }
 
-eOrientDisplayDevice cLevel::levelOrient() const {
+eOrientDisplayDevice cLevel::layoutOrient() const {
     return m_rotating && m_rotate_time * 2 > kRotateDuration ? m_orient_target : m_orient;
 }
 
-float cLevel::levelAngle() const { return degreesOf(levelOrient()); }
+float cLevel::layoutAngle() const { return degreesOf(layoutOrient()); }
 
 std::optional<eOrientDisplayDevice> cLevel::orientationHeld() {
     const engine::Acceleration gravity = engine::device().acceleration();
@@ -128,28 +136,34 @@ void cLevel::completeRotation() {
 }
 
 void cLevel::turnScreens(bool is_over) {
-    // The map has a layout for each orientation and none in between.
-    if (is_over) turnThoseThatExist(m_angle, m_world, m_side_menu);
+    // The dialogs turn about the middle of the screen, which is a swing of their layout.
     turnThoseThatExist(m_angle, m_shop, m_start_dialog, m_teleport_menu, m_lang_menu, m_main_menu,
                        m_chest_menu, m_fortune_menu, m_like_menu);
+    swingMap(is_over);
     swingLevel();
+}
+
+// The map has a layout for each way the device is held and none in between, so it is laid out for
+// the nearer end of a turn and swings, with its side menu and the dialogs over it, as one picture.
+void cLevel::swingMap(bool is_over) {
+    if (!m_world) return;
+    if (is_over || m_world->laidOutFor() != layoutOrient()) m_world->updateOrient(m_angle);
+    const float swing = m_angle - layoutAngle();
+    m_world->swing(swing);
+    if (m_side_menu) swingAboutTheMiddle(*m_side_menu, swing);
 }
 
 // The board's cells stand where they are in every turn, and the pieces and panels turn on them, so
 // that a level turned piece by piece would show its parts at two angles at once. It is laid out for
 // one end of the turn at a time instead, and all of it swings about the middle of the screen.
 void cLevel::swingLevel() {
-    turnThoseThatExist(levelAngle(), m_result_menu);
+    turnThoseThatExist(layoutAngle(), m_result_menu);
     // The board lays itself out only while `m_rotating` is set.
     if (m_board) m_board->changeOrient();
 
-    const float swing = m_angle - levelAngle();
-    const Vec2 middle = engine::view().visibleSize().half();
-    const Vec2 middle_swung = engine::Affine::place({}, swing, {1, 1}).applyToDirection(middle);
+    const float swing = m_angle - layoutAngle();
     for (engine::Node* const screen : std::initializer_list<engine::Node*>{
              m_board, m_hud, m_targets_panel, m_result_menu, m_help_menu}) {
-        if (!screen) continue;
-        screen->setRotation(swing);
-        screen->setPosition(middle - middle_swung);
+        if (screen) swingAboutTheMiddle(*screen, swing);
     }
 }

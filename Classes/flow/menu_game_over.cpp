@@ -110,7 +110,7 @@ void cMenuGameOver::showFace(const cPicture& look, const cMusic& sound) {
     setPicture(look);
     showPicture();
     m_shadow->showPicture();
-    sprite().setRotation(cLevel::getInstance()->levelAngle());
+    sprite().setRotation(cLevel::getInstance()->layoutAngle());
 }
 
 void cMenuGameOver::clearFace() {

@@ -97,7 +97,7 @@ void cSelectTroop::fitNearFourByThree() {
 void cSelectTroop::ShowMenu() {
     showPicture();
     m_paused = false;
-    updateOrient(cLevel::getInstance()->levelAngle());
+    updateOrient(cLevel::getInstance()->layoutAngle());
     for (std::size_t i = 0; i < kBonuses.size(); ++i) {
         m_bonus_buttons[i]->setVisible(isUnlocked(kBonuses[i]));
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/level_cell.h"
+#include "flow/level_status.h"
 #include "framework/picture.h"
 
 class cButton;
@@ -67,7 +68,11 @@ public:
     void setUnPauseWorld() { setPaused(false); }
     bool isPaused() const { return m_paused; }
 
+    /// Lays the map out for the way the interface is laid out (`cLevel::layoutOrient`).
     void updateOrient(float angle);
+    eOrientDisplayDevice laidOutFor() const { return m_laid_out_for; }
+    /// Swings the map as laid out about the middle of the screen, as one picture.
+    void swing(float degrees);
     void updateWorldPos();
     /// 0 shows the map's left end, and less shows more of the right.
     float scroll() const { return m_scroll; }
@@ -158,6 +163,7 @@ private:
     float m_hud_tick = 0;
 
     bool m_turned = false;
+    eOrientDisplayDevice m_laid_out_for = eOrientUpright;
     float m_icon_scale = 1;
     float m_limit_upright;
     float m_limit_turned;

@@ -35,13 +35,14 @@ float turnedScale() {
 }  // namespace
 
 bool cWorld::isTurned() {
-    return controller().m_orient == eOrientLeft || controller().m_orient == eOrientRight;
+    const eOrientDisplayDevice layout = controller().layoutOrient();
+    return layout == eOrientLeft || layout == eOrientRight;
 }
 
 sPlayerView cWorld::playerView() {
     const Size screen = engine::view().visibleSize();
     sPlayerView view;
-    view.degrees = cLevel::getDefauteRotate(controller().m_orient) * 180;
+    view.degrees = cLevel::getDefauteRotate(controller().layoutOrient()) * 180;
     view.size = isTurned() ? Size{screen.height, screen.width} : screen;
     view.to_screen = engine::Affine::place({}, view.degrees, {1, 1});
     // Turned about the screen's middle.
@@ -63,15 +64,22 @@ cWorld::cWorld() {
 
 // The map has a layout for each way the device is held, and none in between.
 void cWorld::updateOrient(float angle) {
+    m_laid_out_for = controller().layoutOrient();
     m_turned = isTurned();
-    const sPlayerView view = playerView();
-    setRotation(view.degrees);
     setScale(m_turned ? turnedScale() : 1);
-    setPosition(view.to_screen.origin);
+    swing(0);
     reScaleOrient(m_turned ? kTurnedIconScale : 1);
     updateWorldPos();
     // Which counters it leaves in view depends on their places.
     controller().m_side_menu->updateOrient(angle);
+}
+
+void cWorld::swing(float degrees) {
+    const sPlayerView view = playerView();
+    const Vec2 middle = engine::view().visibleSize().half();
+    const Vec2 origin = view.to_screen.origin - middle;
+    setRotation(view.degrees + degrees);
+    setPosition(middle + engine::Affine::place({}, degrees, {1, 1}).applyToDirection(origin));
 }
 
 void cWorld::reScaleOrient(float scale) {

@@ -62,17 +62,31 @@ protected:
         }
     }
 
+    /// The map's levels, its counters and its side menu stand at the dialog's angle, so that the
+    /// map and the dialog turn as one picture.
+    bool swingsWithTheMap(const cPicture& dialog) const {
+        const Vec2 up = upOf(dialog.sprite());
+        return std::ranges::all_of(std::array{"level_1", "HeartButton", "Menu_up"},
+                                   [this, &up](const char* name) {
+                                       return isNear(upOf(findPicture(name)->sprite()), up, 1e-2F);
+                                   });
+    }
+
     /// Turns the device while the dialog is open, and looks at every frame of the turn.
     void turnTo(Held how, const std::string& where) {
         tilt(how);
         ASSERT_TRUE(runUntil([] { return cLevel::getInstance()->m_rotating; }, 2)) << where;
         std::optional<float> astray_at;  // the first angle at which it was not in the middle
+        std::optional<float> apart_at;   // the first at which the map stood at another angle
         while (cLevel::getInstance()->m_rotating) {
             step();
             if (!astray_at && !standsInTheMiddle(panel()))
                 astray_at = cLevel::getInstance()->m_angle;
+            if (!apart_at && !swingsWithTheMap(panel())) apart_at = cLevel::getInstance()->m_angle;
         }
         EXPECT_FALSE(astray_at) << where << ", at " << astray_at.value_or(0) << " degrees";
+        EXPECT_FALSE(apart_at) << where << ": the map stood apart from it at "
+                               << apart_at.value_or(0) << " degrees";
         run(1);
         expectInTheMiddle(where);
     }
