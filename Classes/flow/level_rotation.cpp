@@ -40,10 +40,9 @@ float shorterTurn(float degrees) {
 
 // For a screen whose own layout leaves it unturned where it stands.
 void swingAboutTheMiddle(engine::Node& screen, float degrees) {
-    const Vec2 middle = engine::view().visibleSize().half();
     screen.setRotation(degrees);
-    screen.setPosition(middle -
-                       engine::Affine::place({}, degrees, {1, 1}).applyToDirection(middle));
+    screen.setPosition(
+        engine::Affine::turnAbout(engine::view().visibleSize().half(), degrees).origin);
 }
 
 template <class... Screens>

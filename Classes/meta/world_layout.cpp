@@ -76,10 +76,10 @@ void cWorld::updateOrient(float angle) {
 
 void cWorld::swing(float degrees) {
     const sPlayerView view = playerView();
-    const Vec2 middle = engine::view().visibleSize().half();
-    const Vec2 origin = view.to_screen.origin - middle;
+    const engine::Affine turn =
+        engine::Affine::turnAbout(engine::view().visibleSize().half(), degrees);
     setRotation(view.degrees + degrees);
-    setPosition(middle + engine::Affine::place({}, degrees, {1, 1}).applyToDirection(origin));
+    setPosition(turn.apply(view.to_screen.origin));
 }
 
 void cWorld::reScaleOrient(float scale) {

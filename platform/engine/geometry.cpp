@@ -14,6 +14,12 @@ Affine Affine::place(Vec2 position, float degrees, Vec2 scale) {
     return {Vec2{cosine, -sine} * scale.x, Vec2{sine, cosine} * scale.y, position};
 }
 
+Affine Affine::turnAbout(Vec2 centre, float degrees) {
+    Affine turn = place({}, degrees, {1, 1});
+    turn.origin = centre - turn.applyToDirection(centre);
+    return turn;
+}
+
 std::optional<Vec2> Affine::applyInverse(Vec2 image) const {
     const float determinant = x_axis.x * y_axis.y - y_axis.x * x_axis.y;
     if (determinant == 0) return std::nullopt;

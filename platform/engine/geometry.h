@@ -52,6 +52,8 @@ struct Affine {
 
     /// Scales, then turns clockwise, then moves.
     static Affine place(Vec2 position, float degrees, Vec2 scale);
+    /// Turns clockwise about `centre`.
+    static Affine turnAbout(Vec2 centre, float degrees);
 
     constexpr Vec2 applyToDirection(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
     constexpr Vec2 apply(Vec2 point) const { return applyToDirection(point) + origin; }
