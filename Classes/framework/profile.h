@@ -21,11 +21,9 @@ public:
     static constexpr int kWorldSlots = 4;  // the file has room for one more world than exists
 
     static std::unique_ptr<cProfile> create() { return std::make_unique<cProfile>(); }
-    /// The saved progress, or the template when there is none or it is damaged.
+    /// The saved progress in the shape of the shipped file, with every value in its range, or the
+    /// shipped file when there is none or it cannot be used (progress_file.cpp).
     static std::unique_ptr<cXml> loadProgressDocument();
-    /// Whether an attribute of the progress belongs to the game's design, so that its value always
-    /// comes from the shipped file.
-    static bool isShippedValue(std::string_view attribute);
 
     cProfile();
 

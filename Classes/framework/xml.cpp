@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -21,38 +20,6 @@ struct sTextWriter : pugi::xml_writer {
 
 std::uint8_t colourComponent(float value) {
     return static_cast<std::uint8_t>(std::fmod(std::max(value, 0.0F), 256.0F));
-}
-
-// Copies into `to` what `from` holds of `shape`, and returns whether it held anything else. Only
-// the shape's elements are entered, so an unknown branch is never walked, however deep it is.
-// Comments and the declaration are not the player's, and leaving them out is no loss.
-// A value far longer than any that the game writes is damaged, and the shape's own takes its place.
-bool copyShape(pugi::xml_node from, pugi::xml_node shape, pugi::xml_node to) {
-    constexpr std::size_t kLongestValue = 256;
-    bool has_more = false;
-    std::unordered_set<std::string_view> copied;
-    for (const pugi::xml_attribute attribute : from.attributes()) {
-        const pugi::xml_attribute shaped = shape.attribute(attribute.name());
-        if (!shaped || !copied.insert(attribute.name()).second) {
-            has_more = true;
-            continue;
-        }
-        const bool is_damaged = std::string_view(attribute.value()).size() > kLongestValue;
-        to.append_attribute(attribute.name()).set_value((is_damaged ? shaped : attribute).value());
-        has_more |= is_damaged;
-    }
-    copied.clear();
-    for (const pugi::xml_node child : from.children()) {
-        if (child.type() == pugi::node_comment || child.type() == pugi::node_declaration) continue;
-        const pugi::xml_node shaped =
-            child.type() == pugi::node_element ? shape.child(child.name()) : pugi::xml_node();
-        if (!shaped || !copied.insert(child.name()).second) {
-            has_more = true;
-            continue;
-        }
-        has_more |= copyShape(child, shaped, to.append_child(child.name()));
-    }
-    return has_more;
 }
 
 }  // namespace
@@ -137,36 +104,47 @@ bool cXmlNode::readNumbers(const char* name, std::initializer_list<float*> out) 
 }
 
 void cXmlNode::warn(std::string_view problem) const {
-    if (m_document) {
-        engine::logWarning(m_document->sourceName(), ": ", m_node.path(), ' ', problem);
-    }
+    if (m_document) m_document->warn(engine::concat(m_node.path(), ' ', problem));
 }
 
 std::unique_ptr<cXml> cXml::loadXML(const std::string& name) {
     auto document = std::make_unique<cXml>(name);
-    const std::string saved = document->savedPath();
-    if (engine::files().exists(saved)) {
-        document->m_source = saved;
-        document->parse(saved);
-    } else {
-        document->parse(engine::resources().fullPath(name));
+    std::string problem;
+    const std::string path = document->pathToRead(problem);
+    if (!problem.empty()) {
+        engine::logWarning(document->savedPath(), ": ", problem, "; the shipped ", name,
+                           " is read instead");
     }
+    if (path == document->savedPath()) document->m_source = path;
+    document->parse(path);
     return document;
 }
 
 std::unique_ptr<cXml> cXml::loadOrRestore(const std::string& name,
                                           std::initializer_list<const char*> required) {
     auto document = std::make_unique<cXml>(name);
-    if (const std::string saved = document->savedPath(); engine::files().exists(saved)) {
+    engine::Files& files = engine::files();
+    const std::string saved = document->savedPath();
+    if (const std::optional<std::uintmax_t> size = files.size(saved)) {
         const auto holds = [&](const char* path) {
             return !document->m_document.first_element_by_path(path).empty();
         };
-        if (document->parse(saved) && std::ranges::all_of(required, holds)) {
+        std::optional<std::string> content;
+        if (*size > kLargestFile) {
+            document->setSavedCopyAside(engine::concat(
+                "is too large to be read (", *size, " bytes, where the game writes some 30 kB)"));
+        } else if ((content = files.read(saved)) && document->parseText(saved, *content) &&
+                   std::ranges::all_of(required, holds)) {
             document->m_source = saved;
+            document->m_as_read = std::move(*content);
             return document;
+        } else {
+            document->setSavedCopyAside("is damaged");
         }
-        document->setSavedCopyAside();
+    } else if (files.isBlocked(saved)) {
+        document->setSavedCopyAside("is not a file that the game may read");
     }
+    document->m_document.reset();
     document->parse(engine::resources().fullPath(name));
     return document;
 }
@@ -175,6 +153,12 @@ std::unique_ptr<cXml> cXml::loadAsset(const std::string& name) {
     auto document = std::make_unique<cXml>(name);
     document->parse(engine::resources().fullPath(name));
     return document;
+}
+
+bool cXml::holdsRoot(const std::string& name, const char* root) {
+    cXml document(name);
+    std::string problem;
+    return document.parse(document.pathToRead(problem), true) && document.getElement(root);
 }
 
 std::string cXml::getAbsolutFileName(const std::string& name) {
@@ -189,59 +173,108 @@ cXmlNode cXml::requireNode(const char* name) const {
     return root;
 }
 
-bool cXml::save() const {
+bool cXml::save() const { return write(text()); }
+
+std::string cXml::text() const {
     sTextWriter writer;
     m_document.save(writer, "\t", pugi::format_indent);
-    if (m_may_save && engine::files().write(savedPath(), writer.text)) return true;
+    return std::move(writer.text);
+}
+
+void cXml::replaceSavedCopy(pugi::xml_document& kept, bool held_more) {
+    if (held_more) m_may_save = keepAsReadOnce();
+    m_document.reset(kept);
+    if (std::string now = text(); now != m_as_read) write(now);
+    m_as_read = std::string();
+}
+
+bool cXml::write(const std::string& content) const {
+    if (m_may_save && engine::files().write(savedPath(), content)) return true;
     engine::logWarning(savedPath(), ": cannot be saved");
     return false;
+}
+
+void cXml::warn(std::string_view problem) const {
+    if (++m_warnings <= kMostWarnings) engine::logWarning(m_source, ": ", problem);
+}
+
+void cXml::reportWithheldWarnings() const {
+    if (m_warnings > kMostWarnings) {
+        engine::logWarning(m_source, ": and ", m_warnings - kMostWarnings,
+                           " more warnings like these");
+    }
+    m_warnings = 0;
 }
 
 std::string cXml::savedPath() const {
     return engine::files().writableFolder() + getAbsolutFileName(m_name);
 }
 
-bool cXml::parse(const std::string& path) {
-    const std::optional<std::string> content = engine::files().read(path);
-    const char* problem = "cannot be read";
-    if (content) {
-        const pugi::xml_parse_result result =
-            m_document.load_buffer(content->data(), content->size());
-        if (result) return true;
-        problem = result.description();
-    }
+bool cXml::parse(const std::string& path, bool is_quiet) {
+    const engine::Files& files = engine::files();
+    const std::optional<std::uintmax_t> size = files.size(path);
+    const std::optional<std::string> content =
+        size && *size <= kLargestFile ? files.read(path) : std::nullopt;
+    if (content) return parseText(path, *content, is_quiet);
     m_document.reset();
-    engine::logWarning(path, ": ", problem);
+    if (!is_quiet) {
+        engine::logWarning(path, ": ", size ? "is too large to be read" : "cannot be read");
+    }
     return false;
 }
 
-void cXml::keepShapeOf(const cXml& shape) {
-    pugi::xml_document kept;
-    if (m_source != savedPath() || !copyShape(m_document, shape.m_document, kept)) return;
-    const std::string saved = savedPath();
-    const std::string aside = freeNameBeside(".as-read");
-    const std::optional<std::string> content = engine::files().read(saved);
-    // What cannot be kept must not be overwritten either.
-    m_may_save = content && engine::files().write(aside, *content);
-    engine::logWarning(saved,
-                       ": holds what the game does not know, which it leaves out from now on",
-                       m_may_save ? "; the file as it was is kept as " + aside : std::string());
-    m_document.reset(kept);
-    if (m_may_save) save();
+bool cXml::parseText(const std::string& path, const std::string& content, bool is_quiet) {
+    const pugi::xml_parse_result result = m_document.load_buffer(content.data(), content.size());
+    if (result) return true;
+    m_document.reset();
+    if (!is_quiet) engine::logWarning(path, ": ", result.description());
+    return false;
 }
 
-void cXml::setSavedCopyAside() {
+// A copy that cannot be used is not followed: the asset takes its place.
+std::string cXml::pathToRead(std::string& problem) const {
+    const engine::Files& files = engine::files();
+    const std::string saved = savedPath();
+    if (const std::optional<std::uintmax_t> size = files.size(saved)) {
+        if (*size <= kLargestFile) return saved;
+        problem = "is too large to be read";
+    } else if (files.isBlocked(saved)) {
+        problem = "is not a file that the game may read";
+    }
+    return engine::resources().fullPath(m_name);
+}
+
+void cXml::setSavedCopyAside(const std::string& why) {
     const std::string saved = savedPath();
     const std::string aside = freeNameBeside(".damaged");
     // What cannot be moved must not be overwritten either: it may be all that is left.
     m_may_save = engine::files().rename(saved, aside);
-    engine::logWarning(saved, ": is damaged; starting afresh, and keeping it as ",
+    engine::logWarning(saved, ": ", why, "; starting afresh, and keeping it as ",
                        m_may_save ? aside : saved);
 }
 
+// A start that was closed before its first save, or could not save, finds the copy that it kept.
+bool cXml::keepAsReadOnce() {
+    engine::Files& files = engine::files();
+    const std::string saved = savedPath();
+    std::string aside = saved + ".as-read";
+    for (int n = 2; files.exists(aside) || files.isBlocked(aside); ++n) {
+        if (files.size(aside) == m_as_read.size() && files.read(aside) == m_as_read) return true;
+        aside = engine::concat(saved, ".as-read", n);
+    }
+    const bool is_kept = files.write(aside, m_as_read);
+    engine::logWarning(saved,
+                       ": holds what the game does not know, which it leaves out from now on",
+                       is_kept ? "; the file as it was is kept as " + aside : std::string());
+    return is_kept;
+}
+
 std::string cXml::freeNameBeside(const char* suffix) const {
+    const engine::Files& files = engine::files();
     const std::string saved = savedPath();
     std::string name = saved + suffix;
-    for (int n = 2; engine::files().exists(name); ++n) name = engine::concat(saved, suffix, n);
+    for (int n = 2; files.exists(name) || files.isBlocked(name); ++n) {
+        name = engine::concat(saved, suffix, n);
+    }
     return name;
 }

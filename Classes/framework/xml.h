@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <pugixml.hpp>
@@ -58,48 +59,76 @@ private:
 };
 
 /// A loaded XML document. A copy in the writable folder is preferred to the asset.
+///
+/// No file far larger than any that the game ships or writes is ever read. A document warns a few
+/// times in full, and then only counts, so that a file full of faults fills no log.
 class cXml : public cSingleton<cXml> {
 public:
-    /// Never null: a file that cannot be read or parsed gives a warning and an empty document.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{4} << 20;
+    static constexpr int kMostWarnings = 10;
+
+    /// Never null: a file that cannot be read or parsed gives a warning and an empty document. A
+    /// saved copy that cannot be read, or is too large, gives way to the asset, with a warning.
     static std::unique_ptr<cXml> loadXML(const std::string& name);
-    /// For a document that gets saved. A saved copy that cannot be parsed or lacks one of the
-    /// `required` element paths is kept under another name, and the asset is loaded in its place.
+    /// For a document that gets saved. A saved copy that cannot be read or parsed, is too large or
+    /// lacks one of the `required` element paths is set aside under another name, and the asset is
+    /// loaded in its place.
     static std::unique_ptr<cXml> loadOrRestore(const std::string& name,
                                                std::initializer_list<const char*> required);
     /// The asset itself, whatever copy of it is saved.
     static std::unique_ptr<cXml> loadAsset(const std::string& name);
+    /// Whether the file that `loadXML` would read parses, with a root element of that name. Quiet.
+    static bool holdsRoot(const std::string& name, const char* root);
     /// The name without its first folder, which is its name in the writable folder.
     static std::string getAbsolutFileName(const std::string& name);
 
     explicit cXml(std::string name) : m_name(std::move(name)), m_source(m_name) {}
+    ~cXml() override { reportWithheldWarnings(); }
 
     const std::string& fileName() const { return m_name; }
     /// The file that the document was read from, as warnings name it: the saved copy in the
     /// writable folder, or the asset's name.
     const std::string& sourceName() const { return m_source; }
+    bool isSavedCopy() const { return m_source == savedPath(); }
     /// The root element of that name, or none.
     cXmlNode getNode(const char* name) const { return {m_document.child(name), this}; }
     /// The same for a root that must be there: its absence is a warning.
     cXmlNode requireNode(const char* name) const;
     pugi::xml_node getElement(const char* name) const { return m_document.child(name); }
+    const pugi::xml_document& document() const { return m_document; }
 
     /// Writes the copy in the writable folder. A failure warns and leaves the old copy whole.
     bool save() const;
+    /// The document as `save` writes it.
+    std::string text() const;
 
-    /// Keeps of a saved copy only the elements and attributes that stand at the same places in
-    /// `shape`, in this document's order and, of two of one name, the first. A copy that held more
-    /// is kept beside it once, with a warning, and saved as it now stands, so that nothing the game
-    /// does not read is written again at every save.
-    void keepShapeOf(const cXml& shape);
+    /// Puts `kept` in the place of what was read from the saved copy, and saves it if it differs.
+    /// When the copy held more than `kept` does, the file as it was read is first kept beside it,
+    /// with a warning, unless an earlier start kept the same already; if it cannot be kept, nothing
+    /// is saved.
+    void replaceSavedCopy(pugi::xml_document& kept, bool held_more);
+
+    /// A warning about the file, counted among the few that are logged in full.
+    void warn(std::string_view problem) const;
+    /// Logs how many warnings went unlogged, if any did.
+    void reportWithheldWarnings() const;
 
 private:
     std::string savedPath() const;
-    bool parse(const std::string& path);
-    void setSavedCopyAside();
+    bool write(const std::string& content) const;
+    bool parse(const std::string& path, bool is_quiet = false);
+    bool parseText(const std::string& path, const std::string& content, bool is_quiet = false);
+    /// The saved copy in the writable folder when there is one that may be read, else the asset;
+    /// `problem` says why a copy that stands there gives way.
+    std::string pathToRead(std::string& problem) const;
+    void setSavedCopyAside(const std::string& why);
+    bool keepAsReadOnce();
     std::string freeNameBeside(const char* suffix) const;
 
     std::string m_name;
     std::string m_source;
     pugi::xml_document m_document;
+    std::string m_as_read;  // of the saved copy, until it is replaced
     bool m_may_save = true;
+    mutable int m_warnings = 0;
 };

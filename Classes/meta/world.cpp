@@ -92,18 +92,13 @@ void cWorld::loadScenery(const cScreenBuilder& screen) {
 
 void cWorld::ConstructLevel(int world_number, ClickCallback on_level_click) {
     const int world = world_number - 1;
-    std::vector<cXmlNode> records = profile().worldRecord(world).children();
-    if (records.size() != m_cells.size()) {
-        engine::logWarning(controller().m_progress->sourceName(), ": holds ", records.size(),
-                           " levels of world ", world_number);
-        records.resize(m_cells.size());
-    }
     for (int level = 0; level < kLevelsPerWorld; ++level) {
         sLevelCell& cell = m_cells[level];
         cell.world = world;
         cell.level = level;
         cell.global = world * kLevelsPerWorld + level;
-        readRecord(cell, records[level]);
+        // By its name, as the start dialog and the win take it.
+        readRecord(cell, profile().levelRecord(world, level));
         buildCell(cell, on_level_click);
     }
     lendLook(*profile().m_player_def, *m_player_def);

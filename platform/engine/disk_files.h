@@ -12,11 +12,17 @@ public:
     std::string assetFolder() const override { return m_asset_folder; }
     std::string writableFolder() const override { return m_writable_folder; }
     bool exists(const std::string& path) const override;
+    std::optional<std::uintmax_t> size(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
+    bool isBlocked(const std::string& path) const override;
     bool write(const std::string& path, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
 
 private:
+    /// Whether the path lies in one of the two folders, but its file, with every link followed,
+    /// does not.
+    bool leadsOut(const std::string& path) const;
+
     std::string m_asset_folder;
     std::string m_writable_folder;
 };

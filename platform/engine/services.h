@@ -19,9 +19,17 @@ public:
     virtual std::string assetFolder() const = 0;
     virtual std::string writableFolder() const = 0;
 
+    /// A path within one of the two folders never leads out of it: a link that does is not
+    /// followed, and to these three it is as if there were no file.
     virtual bool exists(const std::string& path) const = 0;
+    virtual std::optional<std::uintmax_t> size(const std::string& path) const = 0;
     virtual std::optional<std::string> read(const std::string& path) const = 0;
-    /// All or nothing: whatever goes wrong, the file holds its old content or the new.
+    /// Whether something that is not a file to read stands at the path: a folder, or a link that
+    /// leads nowhere or out of its folder.
+    virtual bool isBlocked(const std::string& path) const = 0;
+    /// All or nothing: whatever goes wrong, the file holds its old content or the new. The new is
+    /// never written through a link or into a file that stands in the way, but beside, and then
+    /// put in the place of whatever stood at the path.
     virtual bool write(const std::string& path, std::string_view content) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
 };

@@ -1,5 +1,6 @@
 #include <climits>
 #include <regex>
+#include <sstream>
 
 #include "engine/log.h"
 #include "framework_fixture.h"
@@ -11,6 +12,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 struct Profile : FrameworkTest {
     void saveTemplateWith(const std::string& attribute, const std::string& value) {
@@ -152,38 +154,71 @@ TEST_F(Profile, AHitCarriesTheSettingsAndIsNotSentWithoutAnEndpoint) {
                                         HasSubstr("&av=2.5%26ea%3Dx&aid=")));
 }
 
-TEST_F(Profile, NumbersFromTheFileAreBroughtIntoRange) {
-    struct {
+// Each value is checked by its name wherever it stands; one that is missing or not a plain number
+// takes the shipped file's, and one beyond its range the nearest end of it.
+TEST_F(Profile, EveryValueIsReadWithinItsRangeOrTakenFromTheShippedFile) {
+    constexpr const char* kPlayer = "PlayerBonus";
+    constexpr const char* kLevel3 = "Progress/world_1/level_3";
+    const struct {
+        const char* element;
         const char* attribute;
-        const char* stored;
-        int cProfile::*field;
-        int loaded;
-    } const cases[] = {{"Life", "-2", &cProfile::Life, 0},
-                       // No world beyond the newest open level, which is the first.
-                       {"World", "3", &cProfile::World, 0},
-                       {"World", "1", &cProfile::World, 0},
-                       {"OpenWorld", "1", &cProfile::OpenWorld, 0},
-                       {"OpenWorld", "-1", &cProfile::OpenWorld, 0},
-                       {"Level", "999", &cProfile::Level, 120},
-                       {"Gold", "99999999999", &cProfile::Gold, INT_MAX},
-                       // Only plain decimals are numbers.
-                       {"Gold", "1e30", &cProfile::Gold, 0},
-                       {"Gold", "0x2", &cProfile::Gold, 0},
-                       {"Level", "abc", &cProfile::Level, 0},
-                       {"Life", " 4", &cProfile::Life, 0},
-                       {"FistRun", "1e3", &cProfile::FistRun, 0}};
-    for (const auto& [attribute, stored, field, loaded] : cases) {
-        SCOPED_TRACE(std::string(attribute) + '=' + stored);
-        saveTemplateWith(attribute, stored);
+        const char* stored;  // null for none
+        const char* loaded;
+    } cases[] = {{kPlayer, "Life", "-2", "0"},
+                 // No world beyond the newest open level, which is the first.
+                 {kPlayer, "World", "3", "0"},
+                 {kPlayer, "World", "1", "0"},
+                 {kPlayer, "OpenWorld", "1", "0"},
+                 {kPlayer, "OpenWorld", "-1", "0"},
+                 {kPlayer, "Level", "999", "120"},
+                 {kPlayer, "Gold", "99999999999", "2147483647"},
+                 {kPlayer, "Gold", "99999999999999999999999", "2147483647"},
+                 {kPlayer, "Gold", "1e30", "30"},
+                 {kPlayer, "Gold", "0x2", "30"},
+                 {kPlayer, "Level", "abc", "0"},
+                 {kPlayer, "Life", " 4", "5"},
+                 {kPlayer, "Life", nullptr, "5"},
+                 {kPlayer, "Gold", nullptr, "30"},
+                 {kPlayer, "TimeWait", nullptr, "0"},
+                 {kPlayer, "PlayMusic", "maybe", "true"},
+                 {"Worlds", "count_star_world_2", "", "0"},
+                 {"Setting", "FistRun", "1e3", "1"},
+                 {kLevel3, "star_count", "3e9", "0"},
+                 {kLevel3, "star_count", "1e30", "0"},
+                 {kLevel3, "star_count", "99", "3"},
+                 {kLevel3, "star_count", "-5", "0"},
+                 {kLevel3, "star_count", nullptr, "0"},
+                 {kLevel3, "status", "2", "1"},
+                 {kLevel3, "status", "yes", "0"},
+                 {kLevel3, "Sunduk_open", "-1", "0"},
+                 {kLevel3, "Fortune_enable", nullptr, "0"}};
+    const std::string shipped = *files.asset("xml/datag4.xml");
+    for (const auto& [element, attribute, stored, loaded] : cases) {
+        SCOPED_TRACE(engine::concat(element, ' ', attribute, '=', stored ? stored : "(none)"));
+        pugi::xml_document file;
+        file.load_string(shipped.c_str());
+        pugi::xml_node edited = file.child("main").first_element_by_path(element);
+        stored ? void(edited.attribute(attribute).set_value(stored))
+               : void(edited.remove_attribute(attribute));
+        std::ostringstream text;
+        file.save(text);
+        files.setSaved("datag4.xml", text.str());
+
         cProfile& profile = loadProfile();
-        EXPECT_EQ(profile.*field, loaded);
-        EXPECT_THAT(
-            std::exchange(warnings, {}),
-            ElementsAre(testing::AllOf(testing::StartsWith(files.writableFolder() + "datag4.xml: "),
-                                       HasSubstr(attribute))));
+        const auto loaded_value = [&] {
+            return std::string(progress->getElement("main")
+                                   .first_element_by_path(element)
+                                   .attribute(attribute)
+                                   .value());
+        };
+        EXPECT_EQ(loaded_value(), loaded);
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(AllOf(StartsWith(files.writableFolder() + "datag4.xml: "),
+                                      HasSubstr(attribute))));
         profile.saveProgress();
-        EXPECT_THAT(*files.saved("datag4.xml"),
-                    HasSubstr(engine::concat(' ', attribute, "=\"", loaded, '"')));
+        loadProfile();
+        EXPECT_EQ(loaded_value(), loaded) << "as saved";
+        EXPECT_THAT(std::exchange(warnings, {}), IsEmpty());
     }
     saveTemplateWith({{"Level", "45"}, {"OpenWorld", "1"}, {"World", "1"}});
     EXPECT_EQ(loadProfile().World, 1);
@@ -191,6 +226,22 @@ TEST_F(Profile, NumbersFromTheFileAreBroughtIntoRange) {
     cProfile& profile = loadProfile();
     profile.pluslife(INT_MAX);
     EXPECT_EQ(profile.Life, INT_MAX);
+}
+
+// Lives won after a load are kept, though the file had lost the field that holds them.
+TEST_F(Profile, AFieldThatTheFileLostIsSavedAgain) {
+    std::string content = *files.asset("xml/datag4.xml");
+    content = std::regex_replace(content, std::regex(" Life=\"5\""), "");
+    content = std::regex_replace(content, std::regex(" need_open_world_1=\"65\""), "");
+    files.setSaved("datag4.xml", content);
+    cProfile& before = loadProfile();
+    EXPECT_EQ(before.Life, 5);
+    EXPECT_EQ(before.need_open_world[0], 65);
+    before.Life = 8;
+    before.saveProgress();
+    warnings.clear();
+    EXPECT_EQ(loadProfile().Life, 8);
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Profile, ALangThatNamesNoLanguageLoadsAsEnglishWithAWarningAboutThePlayersFile) {
@@ -259,20 +310,27 @@ TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
     }
 }
 
-TEST_F(Profile, ALevelPathOutOfTheLevelsFolderGivesWayToTheShippedOne) {
-    for (const char* path : {"/etc/passwd", "../../../../etc/passwd", "levels/../xml/datag4.xml",
-                             "levels/world_1/../../../datag4.xml", "xml/board.xml"}) {
+TEST_F(Profile, ALevelPathThatNamesNoPlayableLevelGivesWayToTheShippedOne) {
+    constexpr const char* kShipped = "levels/world_1/w_1_3.xml";
+    for (const std::string& path : std::initializer_list<std::string>{
+             "/etc/passwd", "../../../../etc/passwd", "levels/../xml/datag4.xml",
+             "levels/world_1/../../../datag4.xml", "xml/board.xml", "levels/world_1",
+             "levels/world_1/w_1_99.xml", "levels/%2e%2e/xml/datag4.xml", "levels//elsewhere/w.xml",
+             "levels/world_1/w_1_3.xml&#27;[2J&#10;Warning",
+             "levels/" + std::string(233, 'a') + ".xml", "levels/datag4.xml"}) {
         SCOPED_TRACE(path);
-        files.setSaved("datag4.xml",
-                       std::regex_replace(*files.asset("xml/datag4.xml"),
-                                          std::regex("levels/world_1/w_1_3.xml"), path));
-        const cProfile& profile = loadProfile();
-        EXPECT_EQ(profile.levelRecord(0, 2).get<std::string>("levelpath"),
-                  "levels/world_1/w_1_3.xml");
+        files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
+                                                        std::regex(kShipped), path));
+        cProfile& profile = loadProfile();
+        EXPECT_EQ(profile.levelRecord(0, 2).get<std::string>("levelpath"), kShipped);
         EXPECT_THAT(std::exchange(warnings, {}),
-                    ElementsAre(AllOf(HasSubstr("level_3"), HasSubstr("levelpath"))));
+                    ElementsAre(AllOf(HasSubstr("level_3 has a levelpath"),
+                                      testing::Not(testing::ContainsRegex("[\x01-\x1f]")))));
+        profile.saveProgress();
+        EXPECT_THAT(*files.saved("datag4.xml"), HasSubstr(kShipped));
     }
     // A level of the player's own, beside the shipped ones.
+    files.setSaved("world_1/mine/w_1_3.xml", "<Board/>");
     files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
                                                     std::regex("w_1_3.xml"), "mine/w_1_3.xml"));
     EXPECT_EQ(loadProfile().levelRecord(0, 2).get<std::string>("levelpath"),

@@ -2,6 +2,8 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -42,6 +44,45 @@ TEST_F(Xml, TheSavedCopyIsPreferredToTheAsset) {
     EXPECT_TRUE(document->save());
     EXPECT_THAT(*files.saved("sub/a.xml"), HasSubstr("n=\"2\""));
     EXPECT_EQ(cXml::loadXML("xml/sub/a.xml")->getNode("main").get<int>("n"), 2);
+}
+
+// A level of one's own lies in the writable folder, but one that cannot be read there is not.
+TEST_F(Xml, ASavedCopyThatIsTooLargeOrALinkOutGivesWayToTheAssetWithAWarning) {
+    files.setAsset("levels/world_1/w.xml", "<Board n='1'/>");
+    const std::string largest(cXml::kLargestFile, ' ');
+    const struct {
+        std::optional<std::string> copy;
+        int read;
+        const char* warning;
+    } cases[] = {{"<Board n='2'/>" + largest.substr(14), 2, nullptr},
+                 {"<Board n='2'/>" + largest.substr(13), 1, "world_1/w.xml: is too large"},
+                 {std::nullopt, 1, "world_1/w.xml: is not a file that the game may read"}};
+    for (const auto& [copy, read, warning] : cases) {
+        SCOPED_TRACE(copy ? copy->size() : 0);
+        files.setSaved("world_1/w.xml", copy);
+        if (!copy) files.plantLinkOut("world_1/w.xml");
+        EXPECT_EQ(cXml::loadXML("levels/world_1/w.xml")->getNode("Board").get<int>("n"), read);
+        EXPECT_EQ(cXml::holdsRoot("levels/world_1/w.xml", "Board"), true);
+        if (warning) {
+            EXPECT_THAT(std::exchange(warnings, {}),
+                        ElementsAre(AllOf(HasSubstr(warning), HasSubstr("levels/world_1/w.xml"))));
+        }
+        EXPECT_THAT(warnings, IsEmpty());
+    }
+}
+
+TEST_F(Xml, AFileFullOfFaultsWarnsAFewTimesAndThenCounts) {
+    std::string items;
+    for (int i = 0; i < 300'000; ++i) items += "<e a='1'/>";
+    {
+        const auto screen = screenOf(items);
+        for (const cXmlNode& element : screen.root().children()) element.get<Vec2>("a");
+        screen.root().getElem("e").get<Vec2>("a");
+        EXPECT_EQ(warnings.size(), std::size_t{cXml::kMostWarnings});
+    }
+    EXPECT_THAT(warnings, ElementsAre(testing::_, testing::_, testing::_, testing::_, testing::_,
+                                      testing::_, testing::_, testing::_, testing::_, testing::_,
+                                      HasSubstr("xml/test.xml: and 299991 more warnings")));
 }
 
 TEST_F(Xml, WhatAScreenFileLacksBecomesAnEmptyWidgetAndOneWarning) {

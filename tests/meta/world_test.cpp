@@ -422,22 +422,49 @@ TEST_F(Map, DecorationsAnswerATouch) {
     EXPECT_NEAR(degrees_a_second(), 10, 0.01);
 }
 
-TEST_F(Map, AWorldWithTooFewOrTooManyRecordsStillHasFortyLevels) {
+// The map takes a level's record by its name, as the start dialog and a win do, and a missing one
+// is taken from the shipped file once, for good.
+TEST_F(Map, TakesEachLevelsRecordByItsNameHoweverTheFileHoldsThem) {
+    setRecord(0, "star_count", "1");
+    setRecord(1, "star_count", "3");
     const std::string whole = *files.saved("datag4.xml");
-    for (const bool too_many : {false, true}) {
+    const struct {
+        const char* change;
+        void (*edit)(pugi::xml_node world);
+        int second_stars;
+        const char* warning;
+    } cases[] = {
+        {"level_2 before level_1",
+         [](pugi::xml_node world) {
+             world.insert_move_before(world.child("level_2"), world.first_child());
+         },
+         3, nullptr},
+        {"no level_2", [](pugi::xml_node world) { world.remove_child("level_2"); }, 0,
+         "datag4.xml: /main/Progress/world_1 has no <level_2>; taking the shipped one"},
+        {"a second level_40",
+         [](pugi::xml_node world) { world.append_copy(world.child("level_40")); }, 3,
+         "datag4.xml.*kept as .*datag4.xml.as-read"},
+    };
+    for (const auto& [change, edit, second_stars, warning] : cases) {
+        SCOPED_TRACE(change);
         files.setSaved("datag4.xml", edited(whole, [&](pugi::xml_node main) {
-                           pugi::xml_node world = main.child("Progress").child("world_1");
-                           too_many ? void(world.append_copy(world.last_child()))
-                                    : void(world.remove_child("level_40"));
+                           edit(main.child("Progress").child("world_1"));
                        }));
         startAndPlay();
+        EXPECT_EQ(textOf("level_1"), "1");
+        EXPECT_EQ(findPicture("level_1>stars")->pictureFrame(), 1);
+        EXPECT_EQ(findPicture("level_2>stars")->pictureFrame(), second_stars);
         EXPECT_EQ(textOf("level_40"), "40");
         EXPECT_FALSE(sees("level_41"));
-        // A second record of one name is left out of the file, as nothing would read it.
-        EXPECT_THAT(
-            std::exchange(warnings, {}),
-            testing::Contains(testing::ContainsRegex(
-                too_many ? "datag4.xml.*kept as .*datag4.xml.as-read" : "datag4.xml.*world 1")));
+        if (warning) {
+            EXPECT_THAT(std::exchange(warnings, {}),
+                        testing::ElementsAre(testing::ContainsRegex(warning)));
+        }
+        const std::string saved = *files.saved("datag4.xml");
+        EXPECT_LT(saved.find("<level_1 "), saved.find("<level_2 ")) << "in the shipped order";
+        start();
+        EXPECT_THAT(std::exchange(warnings, {}), testing::IsEmpty()) << "it was mended for good";
+        files.setSaved("datag4.xml.as-read", std::nullopt);
     }
 }
 

@@ -1,12 +1,17 @@
 #include "support/bad_files.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
 
 #include "flow/level.h"
+#include "framework/localize.h"
 #include "framework/profile.h"
+#include "framework/xml.h"
 #include "support/navigator.h"
 #include "support/players.h"
 
@@ -25,17 +30,94 @@ bool isXml(const std::string& content) {
     return pugi::xml_document().load_buffer(content.data(), content.size());
 }
 
-/// The file and the place of each level, in the order of the records.
-std::string mapLayout(const std::string& progress) {
-    pugi::xml_document document;
-    document.load_buffer(progress.data(), progress.size());
-    std::string layout;
-    for (const pugi::xpath_node& found : document.select_nodes("main/Progress/*/node()")) {
-        layout += found.node().name();
-        for (const char* name : {"levelpath", "Pos"})
-            layout += found.node().attribute(name).value();
+void require(bool holds, const std::string& what) {
+    if (!holds) throw std::runtime_error(what);
+}
+
+std::optional<long long> plainNumber(std::string_view text) {
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// The highest value that a number of the progress may hold, or none for one that is no number.
+std::optional<long long> highestOf(std::string_view name, const pugi::xml_node& player) {
+    if (name == "star_count") return 3;
+    for (const char* flag :
+         {"status", "Sunduk_enable", "Sunduk_open", "Fortune_enable", "Fortune_open"}) {
+        if (name == flag) return 1;
     }
-    return layout;
+    const long long level = player.attribute("Level").as_llong();
+    if (name == "Level") return kLevelCount;
+    if (name == "OpenWorld") return std::min(level / kLevelsPerWorld, kWorldCount - 1LL);
+    if (name == "World") return player.attribute("OpenWorld").as_llong();
+    for (const char* other :
+         {"ver", "UniqueId", "levelpath", "PlayMusic", "PlaySound", "Pos", "FistRun", "Lang"}) {
+        if (name == other) return std::nullopt;
+    }
+    return LLONG_MAX;
+}
+
+// Element by element and value by value: what the shipped file holds, and nothing else.
+void requireShape(pugi::xml_node loaded, pugi::xml_node shipped, pugi::xml_node player) {
+    const std::string where = loaded.path();
+    require(std::distance(loaded.attributes_begin(), loaded.attributes_end()) ==
+                std::distance(shipped.attributes_begin(), shipped.attributes_end()),
+            where + " holds other values than the shipped file");
+    for (const pugi::xml_attribute design : shipped.attributes()) {
+        const std::string_view name = design.name();
+        const std::string value = loaded.attribute(design.name()).value();
+        const std::string field = where + ' ' + std::string(name) + "=\"" + value + '"';
+        require(!loaded.attribute(design.name()).empty(), where + " has no " + std::string(name));
+        require(value.size() <= 256, field + " is too long");
+        if (isDesignValue(name))
+            require(value == design.value(), field + " is not the shipped one");
+        if (name == "levelpath" && value != design.value()) {
+            require(cXml::holdsRoot(value, "Board"), field + " names no level");
+        }
+        if (name == "FistRun") require(value == "0", field + ": the first run was not handled");
+        if (name == "Lang")
+            require(cLocalize::isLanguage(std::atoi(value.c_str())) && plainNumber(value),
+                    field + " names no language");
+        if (name == "PlayMusic" || name == "PlaySound") {
+            require(value == "true" || value == "false", field + " is neither true nor false");
+        }
+        if (const std::optional<long long> highest = highestOf(name, player)) {
+            const std::optional<long long> number = plainNumber(value);
+            require(number && *number >= 0 && *number <= *highest, field + " is out of range");
+        }
+    }
+    std::size_t elements = 0;
+    for (const pugi::xml_node child : loaded.children())
+        elements += child.type() == pugi::node_element;
+    std::size_t shipped_elements = 0;
+    for (const pugi::xml_node child : shipped.children()) {
+        if (child.type() != pugi::node_element) continue;
+        ++shipped_elements;
+        const pugi::xml_node own = loaded.child(child.name());
+        require(!own.empty(), where + " has no <" + child.name() + '>');
+        requireShape(own, child, player);
+    }
+    require(elements == shipped_elements, where + " holds other elements than the shipped file");
+}
+
+// A saved copy that was loaded and saved once loads again as it was, without a word.
+void requireSoundProgress(GameHost& game) {
+    const cXml& progress = *cLevel::getInstance()->m_progress;
+    const std::string shipped_text = game.files.asset("xml/datag4.xml").value();
+    pugi::xml_document shipped;
+    shipped.load_buffer(shipped_text.data(), shipped_text.size());
+    const pugi::xml_node loaded = progress.getElement("main");
+    requireShape(loaded, shipped.child("main"), loaded.child("PlayerBonus"));
+
+    const std::string first = progress.text();
+    require(game.files.saved("datag4.xml") == first, "what was loaded is not what is saved");
+    const std::size_t warnings = game.warnings.size();
+    game.start();
+    require(cLevel::getInstance()->m_progress->text() == first, "a second load changes it");
+    require(game.files.saved("datag4.xml") == first, "a second save changes it");
+    require(game.warnings.size() == warnings, "a second load warns: " + game.warnings.back());
 }
 
 void playSomeTurns(GameHost& game) {
@@ -65,17 +147,10 @@ void playWithProgressFile(const std::string& content) {
             throw std::runtime_error("the damaged progress was not kept");
         }
     }
-    // The progress says where the levels are, and one that it sends astray cannot be reached.
-    const std::string shipped = game.files.asset("xml/datag4.xml").value();
-    const bool has_own_map =
-        mapLayout(game.files.saved("datag4.xml").value_or(shipped)) != mapLayout(shipped);
-    try {
-        findWayToLevel(game);
-        playSomeTurns(game);
-        findWayToLevel(game);
-    } catch (const std::runtime_error&) {
-        if (!has_own_map) throw;
-    }
+    requireSoundProgress(game);
+    findWayToLevel(game);
+    playSomeTurns(game);
+    findWayToLevel(game);
 }
 
 void playWithLevelFile(const std::string& content) {

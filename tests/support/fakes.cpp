@@ -35,9 +35,12 @@ std::string bareName(const std::string& path) { return std::filesystem::path(pat
 
 FakeFiles::FakeFiles() : DiskFiles(MORVANE_ASSET_FOLDER, "memory:/") {}
 
-bool FakeFiles::exists(const std::string& path) const {
+bool FakeFiles::exists(const std::string& path) const { return size(path).has_value(); }
+
+std::optional<std::uintmax_t> FakeFiles::size(const std::string& path) const {
     const auto found = m_overlay.find(path);
-    return found == m_overlay.end() ? DiskFiles::exists(path) : found->second.has_value();
+    if (found == m_overlay.end()) return DiskFiles::size(path);
+    return found->second ? std::optional<std::uintmax_t>(found->second->size()) : std::nullopt;
 }
 
 std::optional<std::string> FakeFiles::read(const std::string& path) const {
@@ -45,16 +48,22 @@ std::optional<std::string> FakeFiles::read(const std::string& path) const {
     return found == m_overlay.end() ? DiskFiles::read(path) : found->second;
 }
 
+bool FakeFiles::isBlocked(const std::string& path) const { return m_links_out.contains(path); }
+
 bool FakeFiles::write(const std::string& path, std::string_view content) {
     ++writes;
-    if (writable) m_overlay[path] = content;
-    return writable;
+    if (!writable) return false;
+    m_overlay[path] = content;
+    m_links_out.erase(path);
+    return true;
 }
 
 bool FakeFiles::rename(const std::string& from, const std::string& to) {
-    if (!writable || !exists(from)) return false;
+    if (!writable || (!exists(from) && !isBlocked(from))) return false;
     m_overlay[to] = read(from);
     m_overlay[from].reset();
+    m_links_out.erase(to);
+    if (m_links_out.erase(from) > 0) m_links_out.insert(to);
     return true;
 }
 
@@ -72,6 +81,15 @@ void FakeFiles::setSaved(const std::string& name, std::optional<std::string> con
 
 std::optional<std::string> FakeFiles::saved(const std::string& name) const {
     return read(writableFolder() + name);
+}
+
+void FakeFiles::plantLinkOut(const std::string& name) {
+    m_overlay[writableFolder() + name].reset();
+    m_links_out.insert(writableFolder() + name);
+}
+
+bool FakeFiles::isLinkOut(const std::string& name) const {
+    return isBlocked(writableFolder() + name);
 }
 
 void FakeAudio::playMusic(const std::string& path, bool /*loop*/) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ public:
     FakeFiles();
 
     bool exists(const std::string& path) const override;
+    std::optional<std::uintmax_t> size(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
+    bool isBlocked(const std::string& path) const override;
     bool write(const std::string& path, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
 
@@ -27,12 +30,17 @@ public:
     /// A file of the writable folder, such as "datag4.xml".
     void setSaved(const std::string& name, std::optional<std::string> content);
     std::optional<std::string> saved(const std::string& name) const;
+    /// Plants a link in the writable folder that leads out of it, as the disk's files would show
+    /// it: no file to read, but the name is taken.
+    void plantLinkOut(const std::string& name);
+    bool isLinkOut(const std::string& name) const;
 
     bool writable = true;
     int writes = 0;  ///< tried, of any file
 
 private:
     std::map<std::string, std::optional<std::string>> m_overlay;
+    std::set<std::string> m_links_out;
 };
 
 /// Sounds are recorded by their bare names: "click" for "sounds/click.ogg".

@@ -61,6 +61,11 @@ long long numberOrFlag(pugi::xml_attribute attribute) {
 
 }  // namespace
 
+bool isDesignValue(std::string_view attribute) {
+    return attribute.starts_with("open_bonus_") || attribute.starts_with("need_open_world_") ||
+           attribute == "Pos" || attribute.ends_with("_max_bonus");
+}
+
 void GameHost::start() {
     quit();
     launch(appInit());
@@ -84,13 +89,13 @@ void GameHost::tilt(Held how) {
 }
 
 void GameHost::setProgress(const char* attribute, long long value) {
-    const ProgressFile progress(files, cProfile::isShippedValue(attribute));
+    const ProgressFile progress(files, isDesignValue(attribute));
     progress.field(attribute).set_value(value);
     progress.saveTo(files);
 }
 
 void GameHost::setRecord(int level, const char* attribute, const std::string& value) {
-    const ProgressFile progress(files, cProfile::isShippedValue(attribute));
+    const ProgressFile progress(files, isDesignValue(attribute));
     progress.record(level, attribute).set_value(value.c_str());
     progress.saveTo(files);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "support/game_host.h"
 
 // What `make fuzz` finds is cut down and added to these tables.
@@ -32,6 +34,14 @@ TEST(BadFiles, AProgressFileNeverLeavesThePlayerOnAMapOfLockedLevels) {
              with({{"World", "1"}, {"Level", "3"}}),
              with({{"World", "2"}, {"OpenWorld", "2"}, {"Level", "3"}}),
              with({{"World", "0x2"}, {"OpenWorld", "0x2"}, {"Level", "1e30"}}),
+             // The newest open level's path names nothing that can be played.
+             std::regex_replace(with({{"Level", "2"}}), std::regex("levels/world_1/w_1_3.xml"),
+                                "levels/world_1"),
+             std::regex_replace(with({{"Level", "2"}}), std::regex("levels/world_1/w_1_3.xml"),
+                                "levels/datag4.xml"),
+             // Or it lacks its fields.
+             std::regex_replace(with({{"Level", "2"}}),
+                                std::regex(" (Life|Gold|star_count)=\"[^\"]*\""), ""),
          }) {
         EXPECT_NO_THROW(playWithProgressFile(content)) << content.substr(0, 600);
     }

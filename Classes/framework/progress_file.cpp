@@ -1,0 +1,284 @@
+// The rules of the progress file, by which a saved copy is read into the shape of the shipped one.
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <unordered_set>
+
+#include "engine/log.h"
+#include "framework/localize.h"
+#include "framework/profile.h"
+
+namespace {
+
+constexpr const char* kProgressName = "xml/datag4.xml";
+// Far beyond any honest value, and small enough that sums and differences cannot overflow.
+constexpr long long kLargestTally = 1'000'000;
+constexpr long long kLatestTime = 1LL << 40;
+constexpr long long kMostStars = 3;
+// The longest value that the game writes is an id of 36 characters.
+constexpr std::size_t kLongestValue = 256;
+
+enum class eValue {
+    Number,     // a plain decimal number within its range
+    Switch,     // "true" or "false", as the game writes them, or 1 or 0
+    Text,       // anything not too long
+    LevelPath,  // a level's file in the levels' folder
+    Design,     // always the shipped file's: the game never writes it
+};
+
+struct sValueRule {
+    std::string_view name;
+    eValue kind;
+    long long lowest = 0;
+    long long highest = 0;
+};
+
+constexpr sValueRule number(std::string_view name, long long highest, long long lowest = 0) {
+    return {name, eValue::Number, lowest, highest};
+}
+
+// The worlds are held within the newest open level once it is known, so here any world will do.
+constexpr std::array kRules{
+    number("Gold", INT_MAX),
+    number("Life", INT_MAX),
+    number("World", INT_MAX),
+    number("OpenWorld", INT_MAX),
+    number("Level", kLevelCount),
+    number("TimeWait", kLatestTime),
+    number("TimeWaitDayBonus", kLatestTime),
+    number("LikeMenuClk", kLargestTally),
+    number("LikeMenuLastLevel", kLargestTally),
+    number("OffMenuLastLevel", kLargestTally),
+    number("HelpFortune", INT_MAX),
+    number("TotalPoints", INT_MAX),
+    sValueRule{"PlayMusic", eValue::Switch},
+    sValueRule{"PlaySound", eValue::Switch},
+    number("Facebook", INT_MAX),
+    number("Twitter", INT_MAX),
+    sValueRule{"open_bonus_sleep", eValue::Design},
+    sValueRule{"open_bonus_molnia", eValue::Design},
+    sValueRule{"open_bonus_plusodin", eValue::Design},
+    number("count_sleep", INT_MAX),
+    number("count_molnia", INT_MAX),
+    number("count_plusodin", INT_MAX),
+    number("count_star_world_1", kLargestTally),
+    number("count_star_world_2", kLargestTally),
+    number("count_star_world_3", kLargestTally),
+    number("count_star_world_4", kLargestTally),
+    sValueRule{"need_open_world_1", eValue::Design},
+    sValueRule{"need_open_world_2", eValue::Design},
+    sValueRule{"need_open_world_3", eValue::Design},
+    sValueRule{"need_open_world_4", eValue::Design},
+    sValueRule{"ver", eValue::Text},
+    number("FistRun", INT_MAX, INT_MIN),
+    sValueRule{"UniqueId", eValue::Text},
+    number("Lang", INT_MAX, INT_MIN),
+    sValueRule{"levelpath", eValue::LevelPath},
+    sValueRule{"Pos", eValue::Design},
+    number("status", 1),
+    number("star_count", kMostStars),
+    number("Sunduk_enable", 1),
+    number("Sunduk_open", 1),
+    sValueRule{"Sunduk_max_bonus", eValue::Design},
+    number("Fortune_enable", 1),
+    number("Fortune_open", 1),
+    sValueRule{"Fortune_max_bonus", eValue::Design},
+};
+
+sValueRule ruleFor(std::string_view name) {
+    const auto* const rule = std::ranges::find(kRules, name, &sValueRule::name);
+    return rule == kRules.end() ? sValueRule{name, eValue::Text} : *rule;
+}
+
+std::optional<long long> plainWholeNumber(std::string_view text) {
+    const bool is_negative = text.starts_with('-');
+    if (is_negative) text.remove_prefix(1);
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    unsigned long long magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    // Too many digits for any range: the nearest end of every range will do.
+    if (error != std::errc() || magnitude > LLONG_MAX) return is_negative ? LLONG_MIN : LLONG_MAX;
+    return is_negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+}
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+// A level's file lies in the levels' folder, or at the same place in the writable folder, and a
+// path that climbs out, or names nothing, is no level's.
+bool isInLevelsFolder(std::string_view path) {
+    constexpr std::string_view kFolder = "levels/";
+    if (!path.starts_with(kFolder) || std::ranges::any_of(path, isControl)) return false;
+    for (std::string_view rest = path.substr(kFolder.size());;) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == rest.npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+bool namesPlayableLevel(const std::string& path) {
+    return isInLevelsFolder(path) && cXml::holdsRoot(path, "Board");
+}
+
+/// Builds the progress in the shipped file's shape from a saved copy: each element and value
+/// taken by its name, a missing or damaged one from the shipped file.
+class cProgressReader {
+public:
+    explicit cProgressReader(const cXml& file) : m_file(file) {}
+
+    void read(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out);
+    /// Keeps the worlds within the newest open level and the language among those spoken.
+    void checkAcrossFields(pugi::xml_node own, pugi::xml_node out);
+    /// Whether the copy held anything that was left out.
+    bool heldMore() const { return m_held_more; }
+
+private:
+    void readAttributes(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out);
+    void readChildren(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out);
+    std::string value(pugi::xml_node own, pugi::xml_attribute shipped);
+    std::string number(pugi::xml_node own, const sValueRule& rule, const char* stored,
+                       const char* shipped);
+    void bound(pugi::xml_node own, pugi::xml_node out, const char* name, long long highest,
+               const char* what);
+    void warn(pugi::xml_node own, const std::string& problem) const {
+        cXmlNode(own, &m_file).warn(problem);
+    }
+
+    const cXml& m_file;
+    bool m_held_more = false;
+};
+
+void cProgressReader::read(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out) {
+    readAttributes(own, shipped, out);
+    readChildren(own, shipped, out);
+}
+
+void cProgressReader::readAttributes(pugi::xml_node own, pugi::xml_node shipped,
+                                     pugi::xml_node out) {
+    std::unordered_set<std::string_view> names;
+    for (const pugi::xml_attribute attribute : own.attributes()) {
+        m_held_more |=
+            !shipped.attribute(attribute.name()) || !names.insert(attribute.name()).second;
+    }
+    for (const pugi::xml_attribute attribute : shipped.attributes()) {
+        out.append_attribute(attribute.name()).set_value(value(own, attribute).c_str());
+    }
+}
+
+// Only the shipped file's elements are entered, so an unknown branch is never walked, however deep
+// it is. Comments and the declaration are not the player's, and leaving them out is no loss.
+void cProgressReader::readChildren(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out) {
+    std::unordered_set<std::string_view> names;
+    for (const pugi::xml_node child : own.children()) {
+        if (child.type() == pugi::node_comment || child.type() == pugi::node_declaration) continue;
+        m_held_more |= child.type() != pugi::node_element || !shipped.child(child.name()) ||
+                       !names.insert(child.name()).second;
+    }
+    for (const pugi::xml_node child : shipped.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (const pugi::xml_node own_child = own.child(child.name())) {
+            read(own_child, child, out.append_child(child.name()));
+        } else {
+            warn(own, engine::concat("has no <", child.name(), ">; taking the shipped one"));
+            out.append_copy(child);
+        }
+    }
+}
+
+std::string cProgressReader::value(pugi::xml_node own, pugi::xml_attribute shipped) {
+    const sValueRule rule = ruleFor(shipped.name());
+    const pugi::xml_attribute stored = own.attribute(shipped.name());
+    if (rule.kind == eValue::Design) return shipped.value();
+    if (!stored) {
+        warn(own, engine::concat("has no ", shipped.name(), "; taking the shipped \"",
+                                 shipped.value(), '"'));
+        return shipped.value();
+    }
+    const std::string_view text = stored.value();
+    if (text.size() > kLongestValue) {
+        m_held_more = true;
+        return shipped.value();
+    }
+    switch (rule.kind) {
+        case eValue::Number: return number(own, rule, stored.value(), shipped.value());
+        case eValue::Switch:
+            if (text == "true" || text == "false" || text == "1" || text == "0") break;
+            warn(own, engine::concat("has a ", rule.name,
+                                     " that is neither true nor false; taking "
+                                     "the shipped \"",
+                                     shipped.value(), '"'));
+            return shipped.value();
+        case eValue::LevelPath:
+            if (text == shipped.value() || namesPlayableLevel(stored.value())) break;
+            warn(own, engine::concat("has a levelpath \"", text,
+                                     "\" that names no playable level; "
+                                     "taking the shipped \"",
+                                     shipped.value(), '"'));
+            return shipped.value();
+        default: break;
+    }
+    return stored.value();
+}
+
+std::string cProgressReader::number(pugi::xml_node own, const sValueRule& rule, const char* stored,
+                                    const char* shipped) {
+    const std::optional<long long> value = plainWholeNumber(stored);
+    if (!value) {
+        warn(own, engine::concat("has a ", rule.name,
+                                 " that is not a whole number; taking the "
+                                 "shipped \"",
+                                 shipped, '"'));
+        return shipped;
+    }
+    const long long kept = std::clamp(*value, rule.lowest, rule.highest);
+    if (kept != *value)
+        warn(own, engine::concat("has ", rule.name, " out of range; taking ", kept));
+    return std::to_string(kept);
+}
+
+void cProgressReader::checkAcrossFields(pugi::xml_node own, pugi::xml_node out) {
+    const pugi::xml_node player = out.child("PlayerBonus");
+    const long long newest_world = player.attribute("Level").as_llong() / kLevelsPerWorld;
+    bound(own.child("PlayerBonus"), player, "OpenWorld", std::min(newest_world, kWorldCount - 1LL),
+          "beyond the world of the newest open level");
+    bound(own.child("PlayerBonus"), player, "World", player.attribute("OpenWorld").as_llong(),
+          "beyond the worlds opened");
+
+    // A slot without a language would blank every word of the game.
+    pugi::xml_attribute lang = out.child("Setting").attribute("Lang");
+    if (lang && !cLocalize::isLanguage(lang.as_int())) {
+        warn(own.child("Setting"), engine::concat("has Lang ", lang.value(),
+                                                  ", which names no language; taking English"));
+        lang.set_value(cLocalize::kEnglish);
+    }
+}
+
+void cProgressReader::bound(pugi::xml_node own, pugi::xml_node out, const char* name,
+                            long long highest, const char* what) {
+    pugi::xml_attribute attribute = out.attribute(name);
+    if (attribute.as_llong() <= highest) return;
+    warn(own,
+         engine::concat("has ", name, ' ', attribute.value(), ", ", what, "; taking ", highest));
+    attribute.set_value(highest);
+}
+
+}  // namespace
+
+std::unique_ptr<cXml> cProfile::loadProgressDocument() {
+    std::unique_ptr<cXml> progress = cXml::loadOrRestore(
+        kProgressName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
+    if (!progress->isSavedCopy()) return progress;
+    const std::unique_ptr<cXml> shipped = cXml::loadAsset(kProgressName);
+    pugi::xml_document kept;
+    cProgressReader reader(*progress);
+    reader.read(progress->document(), shipped->document(), kept);
+    reader.checkAcrossFields(progress->getElement("main"), kept.child("main"));
+    progress->reportWithheldWarnings();
+    progress->replaceSavedCopy(kept, reader.heldMore());
+    return progress;
+}
