@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include "support/scratch_folder.h"
@@ -52,6 +53,56 @@ TEST_F(DiskFiles, AProcessKilledWhileSavingLeavesTheOldContentOrTheNew) {
         const auto content = files.read(path);
         ASSERT_TRUE(content == old_content || content == new_content) << "after kill " << kills;
     }
+}
+
+// Whatever was planted where the save writes, it writes beside and renames over, so that nothing
+// outside the folder is written and the progress never becomes a link.
+TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
+    const std::string victim = folder.path() + "victim";
+    const struct {
+        const char* planted;
+        void (*plant)(const char* victim, const char* at);
+    } cases[] = {
+        {"a link at the draft", [](const char* to, const char* at) { symlink(to, at); }},
+        {"a hard link at the draft", [](const char* to, const char* at) { link(to, at); }},
+        {"a link at the file", [](const char* to, const char* at) { symlink(to, at); }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(files.write(victim, old_content));
+        const bool is_at_file = std::string_view(planted).ends_with("file");
+        plant(victim.c_str(), (is_at_file ? path : path + ".new").c_str());
+        ASSERT_TRUE(files.write(path, new_content));
+        EXPECT_EQ(files.read(victim), old_content);
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(files.read(path), new_content);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
+    }
+}
+
+TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {
+    const std::string outside = folder.path() + "outside/";
+    ASSERT_TRUE(files.write(outside + "w.xml", old_content));
+    ASSERT_TRUE(files.write(path, new_content));
+    const std::string in = files.writableFolder();
+    symlink(outside.c_str(), (in + "world_1").c_str());
+    symlink((outside + "w.xml").c_str(), (in + "a.xml").c_str());
+    symlink("progress", (in + "b.xml").c_str());
+    symlink("nowhere", (in + "c.xml").c_str());
+    for (const char* name : {"world_1/w.xml", "a.xml", "c.xml"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.exists(in + name));
+        EXPECT_EQ(files.size(in + name), std::nullopt);
+        EXPECT_EQ(files.read(in + name), std::nullopt);
+        EXPECT_TRUE(files.isBlocked(in + name));
+    }
+    EXPECT_EQ(files.read(in + "b.xml"), new_content) << "a link within the folder is followed";
+    EXPECT_EQ(files.size(in + "b.xml"), new_content.size());
+    EXPECT_FALSE(files.isBlocked(in + "b.xml"));
+    EXPECT_TRUE(files.isBlocked(in)) << "a folder is no file to read";
+    EXPECT_FALSE(files.isBlocked(in + "d.xml"));
+    EXPECT_EQ(files.read(outside + "w.xml"), old_content) << "outside both folders, anything goes";
 }
 
 }  // namespace

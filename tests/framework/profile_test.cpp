@@ -310,6 +310,63 @@ TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
     }
 }
 
+TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesIsKeptAsideWholeAndNeverParsed) {
+    const std::string shipped = std::regex_replace(*files.asset("xml/datag4.xml"),
+                                                   std::regex("Gold=\"30\""), "Gold=\"77\"");
+    const auto sized = [&](std::uintmax_t size) {
+        std::string content = shipped;
+        return content.insert(content.find("Gold="),
+                              "Extra=\"" + std::string(size - content.size() - 9, 'x') + "\" ");
+    };
+    const std::string largest = sized(cXml::kLargestFile);
+    files.setSaved("datag4.xml", largest);
+    EXPECT_EQ(loadProfile().Gold, 77);
+    files.setSaved("datag4.xml.as-read", std::nullopt);
+    warnings.clear();
+
+    const std::string too_large = sized(cXml::kLargestFile + 1);
+    files.setSaved("datag4.xml", too_large);
+    EXPECT_EQ(loadProfile().Gold, 30);
+    EXPECT_EQ(files.saved("datag4.xml.damaged"), too_large);
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("datag4.xml: is too large"),
+                                            HasSubstr("keeping it as " + files.writableFolder() +
+                                                      "datag4.xml.damaged"))));
+}
+
+// A start that is closed between keeping the file aside and its first save, or that has no room
+// for that save, leaves the file as it was read and its aside copy beside it.
+TEST_F(Profile, AFileKeptAsideIsKeptAsideOnlyOnce) {
+    std::string content = *files.asset("xml/datag4.xml");
+    content.replace(content.find("</main>"), 7, "<Notes/></main>");
+    files.setSaved("datag4.xml", content);
+    loadProfile();
+    EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("datag4.xml.as-read")));
+    files.setSaved("datag4.xml", content);
+    EXPECT_EQ(loadProfile().Gold, 30);
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_EQ(files.saved("datag4.xml.as-read"), content);
+    EXPECT_EQ(files.saved("datag4.xml.as-read2"), std::nullopt);
+    EXPECT_EQ(files.saved("datag4.xml")->find("<Notes"), std::string::npos);
+
+    content.replace(content.find("<Notes/>"), 8, "<Other/>");
+    files.setSaved("datag4.xml", content);
+    loadProfile();
+    EXPECT_EQ(files.saved("datag4.xml.as-read2"), content) << "another file is kept too";
+}
+
+// Only the link itself is set aside: what it leads to is never read, and the save takes its place.
+TEST_F(Profile, AProgressFileThatIsALinkOutIsNotFollowed) {
+    files.plantLinkOut("datag4.xml");
+    EXPECT_TRUE(loadProfile().fistrun());
+    const std::string id = cProfile::getInstance()->UniqueId;
+    EXPECT_THAT(warnings,
+                ElementsAre(AllOf(HasSubstr("datag4.xml: is not a file that the game may read"),
+                                  HasSubstr("datag4.xml.damaged"))));
+    EXPECT_TRUE(files.isLinkOut("datag4.xml.damaged"));
+    EXPECT_FALSE(files.isLinkOut("datag4.xml"));
+    EXPECT_EQ(loadProfile().UniqueId, id);
+}
+
 TEST_F(Profile, ALevelPathThatNamesNoPlayableLevelGivesWayToTheShippedOne) {
     constexpr const char* kShipped = "levels/world_1/w_1_3.xml";
     for (const std::string& path : std::initializer_list<std::string>{

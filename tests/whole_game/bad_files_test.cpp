@@ -14,6 +14,9 @@ TEST(BadFiles, AProgressFileMayHoldAnything) {
     for (const char* content : {
              "<main><PlayerBonus Gold='9",
              "<main><PlayerBonus Life='1' Level='7'/><Worlds/><Setting/><Progress/></main>",
+             "<main><PlayerBonus Level='41' World='2' PlayMusic='no'/><Worlds/><Setting Lang='5'/>"
+             "<Progress><world_1><level_2 star_count='99' status='7' levelpath='levels/x'/>"
+             "<level_1 Sunduk_open='-1'/></world_1></Progress></main>",
          }) {
         EXPECT_NO_THROW(playWithProgressFile(content)) << content;
     }
