@@ -117,7 +117,9 @@ void requireSoundProgress(GameHost& game) {
     game.start();
     require(cLevel::getInstance()->m_progress->text() == first, "a second load changes it");
     require(game.files.saved("datag4.xml") == first, "a second save changes it");
-    require(game.warnings.size() == warnings, "a second load warns: " + game.warnings.back());
+    if (game.warnings.size() != warnings) {
+        throw std::runtime_error("a second load warns: " + game.warnings.back());
+    }
 }
 
 void playSomeTurns(GameHost& game) {
