@@ -111,7 +111,7 @@ std::unique_ptr<cXml> cXml::loadXML(const std::string& name) {
     auto document = std::make_unique<cXml>(name);
     std::string problem;
     const std::string path = document->pathToRead(problem);
-    if (!problem.empty()) {
+    if (!problem.empty() && engine::resources().isFirstWordAbout(document->savedPath())) {
         engine::logWarning(document->savedPath(), ": ", problem, "; the shipped ", name,
                            " is read instead");
     }

@@ -68,7 +68,8 @@ public:
     static constexpr int kMostWarnings = 10;
 
     /// Never null: a file that cannot be read or parsed gives a warning and an empty document. A
-    /// saved copy that cannot be read, or is too large, gives way to the asset, with a warning.
+    /// saved copy that cannot be read, or is too large, gives way to the asset, with a warning the
+    /// first time.
     static std::unique_ptr<cXml> loadXML(const std::string& name);
     /// For a document that gets saved. A saved copy that cannot be read or parsed, is too large or
     /// lacks one of the `required` element paths is set aside under another name, and the asset is

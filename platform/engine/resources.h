@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,10 @@ public:
     /// Drops unused fonts, and the longest unused textures beyond the budget.
     void releaseUnused();
 
+    /// True the first time that it is asked about a file, so that a file that is read again and
+    /// again is warned about once.
+    bool isFirstWordAbout(const std::string& path) { return m_spoken_of.insert(path).second; }
+
 private:
     struct CachedTexture {
         std::shared_ptr<Texture> texture;
@@ -45,6 +50,7 @@ private:
     std::map<std::string, CachedTexture> m_textures;
     std::map<std::pair<std::string, float>, std::shared_ptr<Font>> m_fonts;
     std::map<std::string, std::string> m_sound_paths;
+    std::set<std::string> m_spoken_of;
 };
 
 }  // namespace engine

@@ -59,9 +59,12 @@ TEST_F(Xml, ASavedCopyThatIsTooLargeOrALinkOutGivesWayToTheAssetWithAWarning) {
                  {std::nullopt, 1, "world_1/w.xml: is not a file that the game may read"}};
     for (const auto& [copy, read, warning] : cases) {
         SCOPED_TRACE(copy ? copy->size() : 0);
+        launchEmptyScene();
         files.setSaved("world_1/w.xml", copy);
         if (!copy) files.plantLinkOut("world_1/w.xml");
-        EXPECT_EQ(cXml::loadXML("levels/world_1/w.xml")->getNode("Board").get<int>("n"), read);
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(cXml::loadXML("levels/world_1/w.xml")->getNode("Board").get<int>("n"), read);
+        }
         EXPECT_EQ(cXml::holdsRoot("levels/world_1/w.xml", "Board"), true);
         if (warning) {
             EXPECT_THAT(std::exchange(warnings, {}),
