@@ -184,7 +184,7 @@ std::string cXml::text() const {
 void cXml::replaceSavedCopy(pugi::xml_document& kept, bool held_more) {
     if (held_more) m_may_save = keepAsReadOnce();
     m_document.reset(kept);
-    if (std::string now = text(); now != m_as_read) write(now);
+    if (std::string now = text(); m_may_save && now != m_as_read) write(now);
     m_as_read = std::string();
 }
 

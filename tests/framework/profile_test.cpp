@@ -352,6 +352,18 @@ TEST_F(Profile, AFileKeptAsideIsKeptAsideOnlyOnce) {
     files.setSaved("datag4.xml", content);
     loadProfile();
     EXPECT_EQ(files.saved("datag4.xml.as-read2"), content) << "another file is kept too";
+
+    // What cannot be kept must not be overwritten either.
+    content.replace(content.find("<Other/>"), 8, "<Third/>");
+    files.setSaved("datag4.xml", content);
+    warnings.clear();
+    files.writable = false;
+    cProfile& profile = loadProfile();
+    files.writable = true;
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("leaves out from now on"),
+                                            testing::Not(HasSubstr("kept as")))));
+    profile.saveProgress();
+    EXPECT_EQ(files.saved("datag4.xml"), content);
 }
 
 // Only the link itself is set aside: what it leads to is never read, and the save takes its place.
