@@ -9,6 +9,8 @@
 
 // The GL driver keeps some memory for good. Once unloaded, it would seem to have leaked it.
 extern "C" int dlclose(void*) { return 0; }
+// On X, SDL opens the session bus for input methods, and that connection is never given back.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 
 namespace {
 
