@@ -396,36 +396,39 @@ bool isPartOf(const engine::Node& node, const engine::Node& whole) {
 
 /// The wheel's tutorial on the map: a shadow over all of it but the wheel's counter, and a hand
 /// that points at the counter.
+struct sWheelHint {
+    const cPicture* shadow;
+    const cPicture* counter;
+    const cPicture* hand;
+};
+
 class WheelHint : public Wheel {
 protected:
     static const cLevel& game() { return *cLevel::getInstance(); }
 
-    /// What is amiss in the frame just drawn, if anything.
-    std::string fault() const {
-        const cPicture& shadow = *findPicture("HelpFortuneShadow");
-        const cPicture& counter = *findPicture("FortuneButton");
-        const cPicture& hand = *findPicture("FortuneButton>HelpHand");
+    /// What is amiss with the hint in the frame just drawn, if anything.
+    std::string fault(const sWheelHint& hint) const {
         const Size size = engine::view().visibleSize();
         const Corners screen{Vec2{0, 0}, Vec2{size.width, 0}, Vec2{size.width, size.height},
                              Vec2{0, size.height}};
-
         const std::vector<sDrawn> drawn = drawnInOrder(scene());
-        const auto isDrawn = [&](const cPicture& picture) {
-            return std::ranges::find(drawn, &picture.sprite(), &sDrawn::node) != drawn.end();
-        };
-        if (!isDrawn(shadow) || !isDrawn(hand)) return "the hint is not seen";
-        if (!std::ranges::all_of(screen,
-                                 [&](Vec2 corner) { return covers(shadow.sprite(), corner); }))
+        const auto shade = std::ranges::find(drawn, &hint.shadow->sprite(), &sDrawn::node);
+        if (shade == drawn.end() ||
+            std::ranges::find(drawn, &hint.hand->sprite(), &sDrawn::node) == drawn.end()) {
+            return "the hint is not seen";
+        }
+        if (!std::ranges::all_of(
+                screen, [&](Vec2 corner) { return covers(hint.shadow->sprite(), corner); })) {
             return "a corner of the screen is not dimmed";
-        const auto over = std::find_if(
-            std::ranges::find(drawn, &shadow.sprite(), &sDrawn::node) + 1, drawn.end(),
-            [&](const sDrawn& part) {
-                return shapesOverlap(part.corners, screen) && !isPartOf(*part.node, counter);
-            });
+        }
+        const auto over = std::find_if(shade + 1, drawn.end(), [&](const sDrawn& part) {
+            return shapesOverlap(part.corners, screen) && !isPartOf(*part.node, *hint.counter);
+        });
         if (over != drawn.end()) return over->node->parent()->name() + " is over the shadow";
         const Vec2 up = upOf(map());
-        if (!isNear(upOf(shadow.sprite()), up) || !isNear(upOf(hand.sprite()), up))
+        if (!isNear(upOf(hint.shadow->sprite()), up) || !isNear(upOf(hint.hand->sprite()), up)) {
             return "the hint stands apart from the map";
+        }
         return "";
     }
 };
@@ -443,6 +446,9 @@ TEST_F(WheelHint, DimsTheWholeScreenAndPointsAtTheCounterInEveryFrameOfATurn) {
         tapLevel();
         ASSERT_TRUE(comesUp("HelpFortuneShadow"));
         run(1);
+        const sWheelHint hint{findPicture("HelpFortuneShadow"), findPicture("FortuneButton"),
+                              findPicture("FortuneButton>HelpHand")};
+        ASSERT_TRUE(hint.shadow && hint.counter && hint.hand);
         for (const Held held : kTurns) {
             SCOPED_TRACE(static_cast<int>(held));
             tilt(held);
@@ -452,7 +458,7 @@ TEST_F(WheelHint, DimsTheWholeScreenAndPointsAtTheCounterInEveryFrameOfATurn) {
                 ASSERT_LT(frame, kLongestTurn) << "no turn";
                 step();
                 turned = turned || game().m_rotating;
-                amiss = fault();
+                amiss = fault(hint);
             }
             EXPECT_EQ(amiss, "") << "at " << game().m_angle << " degrees";
         }
