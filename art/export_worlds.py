@@ -73,7 +73,9 @@ def counters():
                       f'DisableRect="{rest}"')
     yield text(11, 56, 19, "time_txt", "full")
     yield picture("RedyIco", "map/ready.png", "0 0 48 24", 'Pos="57 18"', [WOBBLE])
-    yield picture("HelpFortuneShadow", "ui/shadow.png", "1 1 30 18", 'Pos="284 160" Scale="22 22" ZSort="5"')
+    # The wheel's hint swings with the map when the device turns, and its shadow still covers the
+    # whole screen at every angle, of every shape from 5:4 to 16:9, landscape or turned.
+    yield picture("HelpFortuneShadow", "ui/shadow.png", "1 1 30 18", 'Pos="284 160" Scale="30 40" ZSort="5"')
     yield picture("HelpHand", "meta/wheel_hand.png", "0 0 52 52", f'Pos="90 40" ZSort="4" {sheet(3)} '
                   'Animation_length="0.6" PlayAnimation="true" Animation_loop="true"')
 

@@ -16,14 +16,15 @@ void cDialog::update(float dt) {
     updateVisible(dt);
 }
 
-// The frame's middle is the middle of what the player sees in every turn, and a panel turns about
-// its own middle, so it stays there all through a turn.
+void placeInTheMiddle(engine::Node& panel, float angle) {
+    panel.setRotation(angle);
+    panel.setPosition(engine::view().visibleSize().half());
+}
+
 void cDialog::updateOrient(float angle) {
     if (!isVisible()) return;
-    const Vec2 middle = engine::view().visibleSize().half();
-    sprite().setRotation(angle);
-    sprite().setPosition(middle);
-    if (m_light) m_light->sprite().setPosition(middle);
+    placeInTheMiddle(sprite(), angle);
+    if (m_light) m_light->sprite().setPosition(sprite().position());
 }
 
 void cDialog::loadPanel(const cScreenBuilder& screen) {

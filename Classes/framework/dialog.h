@@ -4,6 +4,11 @@
 
 class cScreenBuilder;
 
+/// Turns a dialog's panel to `angle` in the middle of the screen. The frame's middle is the middle
+/// of what the player sees in every turn, and a panel turns about its own middle, so it stays there
+/// all through a turn.
+void placeInTheMiddle(engine::Node& panel, float angle);
+
 /// A modal menu: a panel that turns with the device, over a shadow and perhaps a turning light.
 /// It steps only while it is visible.
 class cDialog : public cPicture {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/engine.h"
 #include "flow/menu_game_over.h"
+#include "framework/dialog.h"
 #include "framework/screen_builder.h"
 #include "meta/map_right_menu.h"
 #include "meta/shortcuts.h"
@@ -115,12 +115,8 @@ void cBuyGoldMenu::returnToGame() {
     resumeMap();
 }
 
-// In the middle of what the player sees, whichever way the device is held.
 void cBuyGoldMenu::updateOrient(float angle) {
-    if (m_open == eNoPanel) return;
-    engine::Node& panel = m_panels[m_open].back->sprite();
-    panel.setRotation(angle);
-    panel.setPosition(engine::view().visibleSize().half());
+    if (m_open != eNoPanel) placeInTheMiddle(m_panels[m_open].back->sprite(), angle);
 }
 
 void cBuyGoldMenu::update(float dt) {

@@ -7,6 +7,7 @@
 #include "meta/buy_gold_menu.h"
 #include "meta/clocks.h"
 #include "meta/fortune_menu.h"
+#include "meta/map_right_menu.h"
 #include "meta/shortcuts.h"
 #include "meta/sunduk_menu.h"
 #include "meta/teleport_menu.h"
@@ -107,15 +108,19 @@ void cWorld::refreshHud() {
     }
 }
 
+// The side menu stands over the map, and so over the shadow. Closed, with its tabs away, it lies
+// beyond the screen's edge, but a turn of the device swings it into view.
 void cWorld::showWheelHint() {
     m_wheel_button->activate_action(true);
     m_hint_shadow->showPicture();
     m_hint_hand->showPicture();
+    controller().m_side_menu->setVisible(false);
 }
 
 void cWorld::hideWheelHint() {
     m_hint_shadow->hidePicture();
     m_hint_hand->setVisible(false);
+    controller().m_side_menu->setVisible(true);
 }
 
 void cWorld::clickOnGold(const sClick& click) {

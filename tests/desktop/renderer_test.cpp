@@ -4,10 +4,13 @@
 #include "desktop/window.h"
 #include "framework/screen_builder.h"
 #include "support/headless_host.h"
+#include "support/process.h"
 #include "support/scratch_folder.h"
 
 // The GL driver keeps some memory for good. Once unloaded, it would seem to have leaked it.
 extern "C" int dlclose(void*) { return 0; }
+// On X, SDL opens the session bus for input methods, and that connection is never given back.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 
 namespace {
 
@@ -25,10 +28,19 @@ desktop::Window offscreenWindow() {
     return desktop::Window({1280, 720});
 }
 
+/// A window that a window system lays out, in a bare X server as a desktop without a window
+/// manager has it.
+desktop::Window windowOnADisplay() {
+    static const VirtualDisplay display;
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return desktop::Window({1280, 720});
+}
+
 /// Widgets from XML, drawn by the real renderer without a display.
 class Rendering : public testing::Test {
 protected:
-    Rendering() {
+    Rendering() : Rendering(offscreenWindow) {}
+    explicit Rendering(desktop::Window (*open_window)()) : window(open_window()) {
         const desktop::Surface picture(SDL_CreateRGBSurfaceWithFormat(
             0, kTexturePixels, kTexturePixels, 32, SDL_PIXELFORMAT_RGBA32));
         const SDL_Color quarters[] = {
@@ -72,7 +84,7 @@ protected:
     }
 
     ScratchFolder folder;
-    desktop::Window window = offscreenWindow();
+    desktop::Window window;
     HeadlessHost host;
     desktop::Surface shot;
 };
@@ -149,6 +161,37 @@ TEST_F(Rendering, AControlIsHitExactlyWhereItIsDrawnInAllFourRotations) {
         }
         EXPECT_EQ(hits, 15 * 7);
     }
+}
+
+class RenderingOnADisplay : public Rendering {
+protected:
+    RenderingOnADisplay() : Rendering(windowOnADisplay) {}
+
+    /// The pixel that far across and down the window, in shares of its width and height.
+    Colour shareAt(float across, float down) const {
+        return pixelAt(static_cast<int>(across * static_cast<float>(shot->w)),
+                       static_cast<int>(down * static_cast<float>(shot->h)));
+    }
+};
+
+// Whatever the window system shows until then, the first frame that the game draws after a turn
+// fills the window in its new shape.
+TEST_F(RenderingOnADisplay, TheFirstFrameAfterATurnIsDrawnForTheWindowsNewShape) {
+    // Red in the frame's lower left corner, blue in its upper right one.
+    add("Rect='2 2 30 30' Pos='20 20'");
+    add("Rect='2 130 30 30' Pos='548 300'");
+    window.turnTo(1);
+    draw();
+    EXPECT_GT(shot->h, shot->w);
+    // A quarter clockwise, the lower left corner is at the top and the upper right one at the foot.
+    EXPECT_EQ(shareAt(0.05F, 0.03F), kRed);
+    EXPECT_EQ(shareAt(0.95F, 0.97F), kBlue);
+    EXPECT_EQ(shareAt(0.95F, 0.03F), kBlack);
+    window.turnTo(0);
+    draw();
+    EXPECT_GT(shot->w, shot->h);
+    EXPECT_EQ(shareAt(0.03F, 0.95F), kRed);
+    EXPECT_EQ(shareAt(0.97F, 0.05F), kBlue);
 }
 
 TEST(Placement, AClickFindsWhatIsDrawnUnderItInAnyWindowAndTurn) {

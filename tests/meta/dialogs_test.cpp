@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "map_game.h"
@@ -18,6 +19,11 @@ struct sDialog {
     std::function<void(Dialogs&)> prepare;
     std::function<void(Dialogs&)> open;
 };
+
+/// For a failure's report: the dialog by its name and its panel.
+void PrintTo(const sDialog& dialog, std::ostream* out) {
+    *out << dialog.name << " (" << dialog.panel << ')';
+}
 
 class Dialogs : public MapGame, public testing::WithParamInterface<sDialog> {
 public:

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/localize.h"
 #include "map_game.h"
@@ -321,6 +326,143 @@ TEST_F(Wheel, TheTutorialLeadsThroughOneSpinAndDoesNotComeBack) {
     EXPECT_TRUE(mapIsFree());
     tapLevel();
     EXPECT_TRUE(sees(kStartDialog));
+}
+
+using Corners = std::array<Vec2, 4>;
+
+/// Something drawn, and where its corners lie on the screen.
+struct sDrawn {
+    const engine::Node* node;
+    Corners corners;
+};
+
+/// All that is drawn, from back to front.
+std::vector<sDrawn> drawnInOrder(const engine::Node& root) {
+    std::vector<sDrawn> drawn;
+    const auto visit = [&](auto& self, const engine::Node& node) -> void {
+        if (!node.isVisible() || node.opacity() == 0) return;
+        const auto& children = const_cast<engine::Node&>(node).children();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->zOrder() < 0; ++child) self(self, **child);
+        if (const Size size = node.size(); size.width > 0 && size.height > 0) {
+            const engine::Affine to_scene = node.transformToScene();
+            drawn.push_back(
+                {&node,
+                 {to_scene.apply({0, 0}), to_scene.apply({size.width, 0}),
+                  to_scene.apply({size.width, size.height}), to_scene.apply({0, size.height})}});
+        }
+        for (; child != children.end(); ++child) self(self, **child);
+    };
+    visit(visit, root);
+    return drawn;
+}
+
+/// Whether two convex shapes share more than an edge: no line across a side of either parts them.
+bool shapesOverlap(const Corners& a, const Corners& b) {
+    constexpr float kTouch = 1e-2F;
+    const auto partedAcrossASideOf = [&](const Corners& shape) {
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const Vec2 side = shape[(i + 1) % shape.size()] - shape[i];
+            const auto extent = [across = Vec2{-side.y, side.x}](const Corners& corners) {
+                std::pair range{INFINITY, -INFINITY};
+                for (const Vec2 corner : corners) {
+                    const float along = corner.x * across.x + corner.y * across.y;
+                    range = {std::min(range.first, along), std::max(range.second, along)};
+                }
+                return range;
+            };
+            const auto [a_low, a_high] = extent(a);
+            const auto [b_low, b_high] = extent(b);
+            if (a_high <= b_low + kTouch || b_high <= a_low + kTouch) return true;
+        }
+        return false;
+    };
+    return !partedAcrossASideOf(a) && !partedAcrossASideOf(b);
+}
+
+bool covers(const engine::Node& node, Vec2 point) {
+    constexpr float kSlack = 1e-2F;
+    const std::optional<Vec2> local = node.transformToScene().applyInverse(point);
+    return local && local->x >= -kSlack && local->y >= -kSlack &&
+           local->x <= node.size().width + kSlack && local->y <= node.size().height + kSlack;
+}
+
+bool isPartOf(const engine::Node& node, const engine::Node& whole) {
+    for (const engine::Node* above = &node; above; above = above->parent()) {
+        if (above == &whole) return true;
+    }
+    return false;
+}
+
+/// The wheel's tutorial on the map: a shadow over all of it but the wheel's counter, and a hand
+/// that points at the counter.
+struct sWheelHint {
+    const cPicture* shadow;
+    const cPicture* counter;
+    const cPicture* hand;
+};
+
+class WheelHint : public Wheel {
+protected:
+    static const cLevel& game() { return *cLevel::getInstance(); }
+
+    /// What is amiss with the hint in the frame just drawn, if anything.
+    std::string fault(const sWheelHint& hint) const {
+        const Size size = engine::view().visibleSize();
+        const Corners screen{Vec2{0, 0}, Vec2{size.width, 0}, Vec2{size.width, size.height},
+                             Vec2{0, size.height}};
+        const std::vector<sDrawn> drawn = drawnInOrder(scene());
+        const auto shade = std::ranges::find(drawn, &hint.shadow->sprite(), &sDrawn::node);
+        if (shade == drawn.end() ||
+            std::ranges::find(drawn, &hint.hand->sprite(), &sDrawn::node) == drawn.end()) {
+            return "the hint is not seen";
+        }
+        if (!std::ranges::all_of(
+                screen, [&](Vec2 corner) { return covers(hint.shadow->sprite(), corner); })) {
+            return "a corner of the screen is not dimmed";
+        }
+        const auto over = std::find_if(shade + 1, drawn.end(), [&](const sDrawn& part) {
+            return shapesOverlap(part.corners, screen) && !isPartOf(*part.node, *hint.counter);
+        });
+        if (over != drawn.end()) return over->node->parent()->name() + " is over the shadow";
+        const Vec2 up = upOf(map());
+        if (!isNear(upOf(hint.shadow->sprite()), up) || !isNear(upOf(hint.hand->sprite()), up)) {
+            return "the hint stands apart from the map";
+        }
+        return "";
+    }
+};
+
+TEST_F(WheelHint, DimsTheWholeScreenAndPointsAtTheCounterInEveryFrameOfATurn) {
+    // A quarter either way, three quarters apart in angle, and a half turn.
+    constexpr std::array kTurns{Held::Left, Held::UpsideDown, Held::Right, Held::Left,
+                                Held::Upright};
+    constexpr int kLongestTurn = 200;  // in frames
+    setProgress("TotalPoints", 80000);
+    for (const Size shape : kScreenShapes) {
+        SCOPED_TRACE(shape.width);
+        frame_size = shape;
+        startAndPlay();
+        tapLevel();
+        ASSERT_TRUE(comesUp("HelpFortuneShadow"));
+        run(1);
+        const sWheelHint hint{findPicture("HelpFortuneShadow"), findPicture("FortuneButton"),
+                              findPicture("FortuneButton>HelpHand")};
+        ASSERT_TRUE(hint.shadow && hint.counter && hint.hand);
+        for (const Held held : kTurns) {
+            SCOPED_TRACE(static_cast<int>(held));
+            tilt(held);
+            std::string amiss;
+            bool turned = false;
+            for (int frame = 0; amiss.empty() && (!turned || game().m_rotating); ++frame) {
+                ASSERT_LT(frame, kLongestTurn) << "no turn";
+                step();
+                turned = turned || game().m_rotating;
+                amiss = fault(hint);
+            }
+            EXPECT_EQ(amiss, "") << "at " << game().m_angle << " degrees";
+        }
+    }
 }
 
 TEST_F(Wheel, AGameClosedWhileItTurnsPaysAndGetsNothingAndOnceBrakedKeepsPriceAndPrize) {

@@ -1,5 +1,5 @@
-#include <algorithm>
-#include <cctype>
+#include <array>
+#include <vector>
 
 #include "engine/engine.h"
 #include "framework/localize.h"
@@ -11,8 +11,6 @@
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr float kWaitTime = 37;
 
@@ -116,21 +114,23 @@ TEST_F(Shop, EachPageGivesThreeLivesOnce) {
 }
 
 // The lives of the first page are for opening the game's page there, the page that the
-// invitation's Like opens: in no language does the offer ask the player to share the game.
-TEST_F(Shop, TheFirstPagesOfferSaysNothingOfSharing) {
-    constexpr std::array kShare{"share",  "condivid", "compart", "teilen",
-                                "partag", "одели",    "シェア",  "分享"};
-    for (const char* language : {"en", "it", "es", "de", "fr", "ru", "ja", "zh"}) {
-        SCOPED_TRACE(language);
+// invitation's Like opens: in every language the offer asks for a like, not for a share.
+TEST_F(Shop, TheFirstPagesOfferAsksForALikeInEveryLanguage) {
+    struct sLabel {
+        const char* language;
+        const char* words;
+    };
+    constexpr std::array kLabels{
+        sLabel{"en", "Like our page"},   sLabel{"it", "Metti mi piace"},
+        sLabel{"es", "Dale me gusta"},   sLabel{"de", "Seite liken"},
+        sLabel{"fr", "Aime notre page"}, sLabel{"ru", "Поставь лайк"},
+        sLabel{"ja", "いいね！する"},    sLabel{"zh", "点赞主页"},
+    };
+    for (const auto& [language, words] : kLabels) {
         setProgress("Lang", cLocalize::slotOfLanguage(language));
         startAndPlay();
         openNoLivesPanel();
-        std::string words = textOf("LifefromFacebook");
-        ASSERT_FALSE(words.empty());
-        std::ranges::transform(words, words.begin(), [](unsigned char c) {
-            return static_cast<char>(c < 128 ? std::tolower(c) : c);
-        });
-        for (const char* share : kShare) EXPECT_THAT(words, Not(HasSubstr(share)));
+        EXPECT_EQ(textOf("LifefromFacebook"), words) << language;
     }
     tap("LifefromFacebook");
     EXPECT_EQ(device.opened_pages, std::vector{setting(eSetting::FacebookPage)});
