@@ -6,9 +6,11 @@
 #include <climits>
 #include <unordered_set>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "framework/localize.h"
 #include "framework/profile.h"
+#include "framework/progress_sieve.h"
 
 namespace {
 
@@ -267,13 +269,27 @@ void cProgressReader::bound(pugi::xml_node own, pugi::xml_node out, const char* 
     attribute.set_value(highest);
 }
 
+// A piece at a time, so that no more of the file is held than the shipped file's shape.
+std::optional<std::string> sieve(const std::string& path, const cXml& shipped) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    cProgressSieve sieve(shipped.document(), kLongestValue);
+    for (std::uintmax_t offset = 0;; offset += kPiece) {
+        const std::optional<std::string> piece = engine::files().readPart(path, offset, kPiece);
+        if (!piece || !std::ranges::all_of(*piece, [&](char c) { return sieve.take(c); })) {
+            return std::nullopt;
+        }
+        if (piece->size() < kPiece) return sieve.result();
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<cXml> cProfile::loadProgressDocument() {
-    std::unique_ptr<cXml> progress = cXml::loadOrRestore(
-        kProgressName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"});
-    if (!progress->isSavedCopy()) return progress;
     const std::unique_ptr<cXml> shipped = cXml::loadAsset(kProgressName);
+    std::unique_ptr<cXml> progress = cXml::loadOrRestore(
+        kProgressName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"},
+        [&](const std::string& path) { return sieve(path, *shipped); });
+    if (!progress->isSavedCopy()) return progress;
     pugi::xml_document kept;
     cProgressReader reader(*progress);
     reader.read(progress->document(), shipped->document(), kept);

@@ -121,7 +121,8 @@ std::unique_ptr<cXml> cXml::loadXML(const std::string& name) {
 }
 
 std::unique_ptr<cXml> cXml::loadOrRestore(const std::string& name,
-                                          std::initializer_list<const char*> required) {
+                                          std::initializer_list<const char*> required,
+                                          const Sieve& sieve) {
     auto document = std::make_unique<cXml>(name);
     engine::Files& files = engine::files();
     const std::string saved = document->savedPath();
@@ -130,6 +131,12 @@ std::unique_ptr<cXml> cXml::loadOrRestore(const std::string& name,
             return !document->m_document.first_element_by_path(path).empty();
         };
         std::optional<std::string> content;
+        if (*size > kLargestFile && sieve && (content = sieve(saved)) &&
+            document->parseText(saved, *content, true) && std::ranges::all_of(required, holds)) {
+            document->m_source = saved;
+            document->m_sieved_size = *size;
+            return document;
+        }
         if (*size > kLargestFile) {
             document->setSavedCopyAside(engine::concat(
                 "is too large to be read (", *size, " bytes, where the game writes some 30 kB)"));
@@ -182,7 +189,7 @@ std::string cXml::text() const {
 }
 
 void cXml::replaceSavedCopy(pugi::xml_document& kept, bool held_more) {
-    if (held_more) m_may_save = keepAsReadOnce();
+    if (held_more || m_sieved_size > 0) m_may_save = keepAsReadOnce();
     m_document.reset(kept);
     if (std::string now = text(); m_may_save && now != m_as_read) write(now);
     m_as_read = std::string();
@@ -254,19 +261,40 @@ void cXml::setSavedCopyAside(const std::string& why) {
 }
 
 // A start that was closed before its first save, or could not save, finds the copy that it kept.
+// A file too large to be read whole is given a second name rather than copied; where the disk has
+// no second names, it is moved, and the save that follows at once puts the progress back.
 bool cXml::keepAsReadOnce() {
     engine::Files& files = engine::files();
     const std::string saved = savedPath();
     std::string aside = saved + ".as-read";
     for (int n = 2; files.exists(aside) || files.isBlocked(aside); ++n) {
-        if (files.size(aside) == m_as_read.size() && files.read(aside) == m_as_read) return true;
+        if (isKeptAs(aside)) return true;
         aside = engine::concat(saved, ".as-read", n);
     }
-    const bool is_kept = files.write(aside, m_as_read);
-    engine::logWarning(saved,
-                       ": holds what the game does not know, which it leaves out from now on",
+    const bool is_kept = m_sieved_size == 0
+                             ? files.write(aside, m_as_read)
+                             : files.link(saved, aside) || files.rename(saved, aside);
+    const std::string what =
+        m_sieved_size == 0
+            ? std::string(": holds what the game does not know, which it leaves out from now on")
+            : engine::concat(": is far larger than the game writes (", m_sieved_size,
+                             " bytes); only what the game knows is read from it");
+    engine::logWarning(saved, what,
                        is_kept ? "; the file as it was is kept as " + aside : std::string());
     return is_kept;
+}
+
+bool cXml::isKeptAs(const std::string& aside) const {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const engine::Files& files = engine::files();
+    if (m_sieved_size == 0)
+        return files.size(aside) == m_as_read.size() && files.read(aside) == m_as_read;
+    if (files.size(aside) != m_sieved_size) return false;
+    for (std::uintmax_t offset = 0; offset < m_sieved_size; offset += kPiece) {
+        const auto piece = files.readPart(aside, offset, kPiece);
+        if (!piece || piece != files.readPart(savedPath(), offset, kPiece)) return false;
+    }
+    return true;
 }
 
 std::string cXml::freeNameBeside(const char* suffix) const {

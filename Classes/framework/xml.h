@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -71,11 +73,15 @@ public:
     /// saved copy that cannot be read, or is too large, gives way to the asset, with a warning the
     /// first time.
     static std::unique_ptr<cXml> loadXML(const std::string& name);
-    /// For a document that gets saved. A saved copy that cannot be read or parsed, is too large or
-    /// lacks one of the `required` element paths is set aside under another name, and the asset is
-    /// loaded in its place.
+    /// Reads what it can of a file too large to be read whole.
+    using Sieve = std::function<std::optional<std::string>(const std::string& path)>;
+
+    /// For a document that gets saved. A saved copy that cannot be read or parsed or lacks one of
+    /// the `required` element paths is set aside under another name, and the asset is loaded in
+    /// its place. One that is too large is read through `sieve`, or else set aside too.
     static std::unique_ptr<cXml> loadOrRestore(const std::string& name,
-                                               std::initializer_list<const char*> required);
+                                               std::initializer_list<const char*> required,
+                                               const Sieve& sieve = {});
     /// The asset itself, whatever copy of it is saved.
     static std::unique_ptr<cXml> loadAsset(const std::string& name);
     /// Whether the file that `loadXML` would read parses, with a root element of that name. Quiet.
@@ -124,12 +130,14 @@ private:
     std::string pathToRead(std::string& problem) const;
     void setSavedCopyAside(const std::string& why);
     bool keepAsReadOnce();
+    bool isKeptAs(const std::string& aside) const;
     std::string freeNameBeside(const char* suffix) const;
 
     std::string m_name;
     std::string m_source;
     pugi::xml_document m_document;
-    std::string m_as_read;  // of the saved copy, until it is replaced
+    std::string m_as_read;             // of the saved copy, until it is replaced
+    std::uintmax_t m_sieved_size = 0;  // of a saved copy too large to be read whole
     bool m_may_save = true;
     mutable int m_warnings = 0;
 };

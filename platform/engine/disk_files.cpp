@@ -62,6 +62,17 @@ std::optional<std::string> DiskFiles::read(const std::string& path) const {
     return content;
 }
 
+std::optional<std::string> DiskFiles::readPart(const std::string& path, std::uintmax_t offset,
+                                               std::size_t most) const {
+    const std::optional<std::uintmax_t> bytes = size(path);
+    const File file(bytes ? std::fopen(path.c_str(), "rbe") : nullptr);
+    if (!file || fseeko(file.get(), static_cast<off_t>(offset), SEEK_SET) != 0) return std::nullopt;
+    std::string content(most, '\0');
+    content.resize(std::fread(content.data(), 1, most, file.get()));
+    if (std::ferror(file.get())) return std::nullopt;
+    return content;
+}
+
 bool DiskFiles::isBlocked(const std::string& path) const {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error)) && !exists(path);
@@ -78,6 +89,10 @@ bool DiskFiles::write(const std::string& path, std::string_view content) {
 
 bool DiskFiles::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DiskFiles::link(const std::string& from, const std::string& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
 }
 
 bool DiskFiles::leadsOut(const std::string& path) const {

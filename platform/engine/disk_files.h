@@ -14,9 +14,12 @@ public:
     bool exists(const std::string& path) const override;
     std::optional<std::uintmax_t> size(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
+    std::optional<std::string> readPart(const std::string& path, std::uintmax_t offset,
+                                        std::size_t most) const override;
     bool isBlocked(const std::string& path) const override;
     bool write(const std::string& path, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool link(const std::string& from, const std::string& to) override;
 
 private:
     /// Whether the path lies in one of the two folders, but its file, with every link followed,

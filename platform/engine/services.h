@@ -24,6 +24,9 @@ public:
     virtual bool exists(const std::string& path) const = 0;
     virtual std::optional<std::uintmax_t> size(const std::string& path) const = 0;
     virtual std::optional<std::string> read(const std::string& path) const = 0;
+    /// At most `most` bytes from `offset` on: fewer at the end, and none past it.
+    virtual std::optional<std::string> readPart(const std::string& path, std::uintmax_t offset,
+                                                std::size_t most) const = 0;
     /// Whether something that is not a file to read stands at the path: a folder, or a link that
     /// leads nowhere or out of its folder.
     virtual bool isBlocked(const std::string& path) const = 0;
@@ -32,6 +35,8 @@ public:
     /// put in the place of whatever stood at the path.
     virtual bool write(const std::string& path, std::string_view content) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    /// Gives a file a second name, where nothing stands, without copying it.
+    virtual bool link(const std::string& from, const std::string& to) = 0;
 };
 
 class Audio {

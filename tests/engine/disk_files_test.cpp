@@ -81,6 +81,19 @@ TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
     }
 }
 
+TEST_F(DiskFiles, AFileIsReadInPiecesAndGivenASecondNameWithoutACopy) {
+    ASSERT_TRUE(files.write(path, old_content + new_content));
+    EXPECT_EQ(files.readPart(path, 29'990, 20), std::string(10, 'a') + std::string(10, 'b'));
+    EXPECT_EQ(files.readPart(path, 69'990, 20), std::string(10, 'b'));
+    EXPECT_EQ(files.readPart(path, 80'000, 20), "");
+    EXPECT_EQ(files.readPart(path + "x", 0, 20), std::nullopt);
+
+    ASSERT_TRUE(files.link(path, path + ".kept"));
+    EXPECT_FALSE(files.link(path, path + ".kept")) << "nothing that stands there is replaced";
+    ASSERT_TRUE(files.write(path, new_content));
+    EXPECT_EQ(files.read(path + ".kept"), old_content + new_content);
+}
+
 TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {
     const std::string outside = folder.path() + "outside/";
     ASSERT_TRUE(files.write(outside + "w.xml", old_content));
@@ -93,6 +106,7 @@ TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {
     for (const char* name : {"world_1/w.xml", "a.xml", "c.xml"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(files.exists(in + name));
+        EXPECT_EQ(files.readPart(in + name, 0, 10), std::nullopt);
         EXPECT_EQ(files.size(in + name), std::nullopt);
         EXPECT_EQ(files.read(in + name), std::nullopt);
         EXPECT_TRUE(files.isBlocked(in + name));

@@ -310,24 +310,59 @@ TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
     }
 }
 
-TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesIsKeptAsideWholeAndNeverParsed) {
+// Such a file is read a piece at a time, and only what stands at the shipped file's places is kept
+// of it, so that neither its size nor its depth weighs on the start.
+TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesKeepsItsProgressAndIsKeptAsideWhole) {
     const std::string shipped = std::regex_replace(*files.asset("xml/datag4.xml"),
                                                    std::regex("Gold=\"30\""), "Gold=\"77\"");
-    const auto sized = [&](std::uintmax_t size) {
+    const auto with = [&](const char* at, const std::string& more) {
         std::string content = shipped;
-        return content.insert(content.find("Gold="),
-                              "Extra=\"" + std::string(size - content.size() - 9, 'x') + "\" ");
+        return content.insert(content.find(at), more);
     };
-    const std::string largest = sized(cXml::kLargestFile);
-    files.setSaved("datag4.xml", largest);
-    EXPECT_EQ(loadProfile().Gold, 77);
-    files.setSaved("datag4.xml.as-read", std::nullopt);
-    warnings.clear();
+    const auto times = [](const std::string& text, std::size_t count) {
+        std::string all;
+        while (count-- > 0) all += text;
+        return all;
+    };
+    const std::size_t large = cXml::kLargestFile;
+    const std::string cases[] = {
+        with("Gold=", "Extra='" + std::string(large, '>') + "\"' "),
+        with("</main>", times("<x a='1'/>", large / 10)),
+        with("</main>", times("<a>", large / 6) + times("</a >", large / 6)),
+        with("<PlayerBonus", "<!-- > <PlayerBonus Gold='1'/>" + std::string(large, '-') + "-->"),
+        with("<Progress>",
+             "<![CDATA[ > <Progress><world_1><level_1 star_count='3'/></world_1>"
+             "</Progress>" +
+                 std::string(large, ']') + "]]>"),
+        with("<Worlds ", "<PlayerBonus Gold=\"1\"/>" + times("<?x ?>", large / 6)),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(&content - cases);
+        ASSERT_GT(content.size(), cXml::kLargestFile);
+        files.setSaved("datag4.xml", content);
+        cProfile& profile = loadProfile();
+        EXPECT_EQ(profile.Gold, 77);
+        EXPECT_EQ(profile.levelRecord(0, 0).get<int>("star_count"), 0);
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(AllOf(
+                        HasSubstr("datag4.xml: is far larger than the game writes"),
+                        HasSubstr("kept as " + files.writableFolder() + "datag4.xml.as-read"))));
+        EXPECT_EQ(files.saved("datag4.xml.as-read"), content);
+        EXPECT_LT(files.saved("datag4.xml")->size(), shipped.size() + 1000);
 
-    const std::string too_large = sized(cXml::kLargestFile + 1);
-    files.setSaved("datag4.xml", too_large);
+        // Closed before that save, it finds the file kept aside already.
+        files.setSaved("datag4.xml", content);
+        EXPECT_EQ(loadProfile().Gold, 77);
+        EXPECT_THAT(std::exchange(warnings, {}), IsEmpty());
+        EXPECT_EQ(files.saved("datag4.xml.as-read2"), std::nullopt);
+        files.setSaved("datag4.xml.as-read", std::nullopt);
+    }
+
+    // One that does not end as XML ends is damaged, and nothing is kept from it.
+    const std::string cut = cases[1].substr(0, cases[1].size() - 20);
+    files.setSaved("datag4.xml", cut);
     EXPECT_EQ(loadProfile().Gold, 30);
-    EXPECT_EQ(files.saved("datag4.xml.damaged"), too_large);
+    EXPECT_EQ(files.saved("datag4.xml.damaged"), cut);
     EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("datag4.xml: is too large"),
                                             HasSubstr("keeping it as " + files.writableFolder() +
                                                       "datag4.xml.damaged"))));

@@ -48,6 +48,14 @@ std::optional<std::string> FakeFiles::read(const std::string& path) const {
     return found == m_overlay.end() ? DiskFiles::read(path) : found->second;
 }
 
+std::optional<std::string> FakeFiles::readPart(const std::string& path, std::uintmax_t offset,
+                                               std::size_t most) const {
+    const auto found = m_overlay.find(path);
+    if (found == m_overlay.end()) return DiskFiles::readPart(path, offset, most);
+    if (!found->second) return std::nullopt;
+    return found->second->substr(std::min<std::uintmax_t>(offset, found->second->size()), most);
+}
+
 bool FakeFiles::isBlocked(const std::string& path) const { return m_links_out.contains(path); }
 
 bool FakeFiles::write(const std::string& path, std::string_view content) {
@@ -64,6 +72,13 @@ bool FakeFiles::rename(const std::string& from, const std::string& to) {
     m_overlay[from].reset();
     m_links_out.erase(to);
     if (m_links_out.erase(from) > 0) m_links_out.insert(to);
+    return true;
+}
+
+// A copy, which reads as a second name does.
+bool FakeFiles::link(const std::string& from, const std::string& to) {
+    if (!writable || !exists(from) || exists(to) || isBlocked(to)) return false;
+    m_overlay[to] = read(from);
     return true;
 }
 
