@@ -275,9 +275,7 @@ std::optional<std::string> sieve(const std::string& path, const cXml& shipped) {
     cProgressSieve sieve(shipped.document(), kLongestValue);
     for (std::uintmax_t offset = 0;; offset += kPiece) {
         const std::optional<std::string> piece = engine::files().readPart(path, offset, kPiece);
-        if (!piece || !std::ranges::all_of(*piece, [&](char c) { return sieve.take(c); })) {
-            return std::nullopt;
-        }
+        if (!piece || !sieve.take(*piece)) return std::nullopt;
         if (piece->size() < kPiece) return sieve.result();
     }
 }

@@ -18,6 +18,24 @@ void append(std::string& text, char c, std::size_t longest) {
 cProgressSieve::cProgressSieve(pugi::xml_node shape, std::size_t longest_value)
     : m_longest(longest_value), m_kept_elements{{shape, "", {}}} {}
 
+// Text and values too long to keep are passed over whole, so that the bytes of a large file are
+// looked at one by one only where its markup is.
+bool cProgressSieve::take(std::string_view piece) {
+    while (!piece.empty()) {
+        std::size_t skip = 0;
+        if (m_state == eState::Text) {
+            skip = std::min(piece.find('<'), piece.size());
+        } else if (m_state == eState::Value && m_value.size() > m_longest) {
+            skip = std::min(piece.find_first_of(std::string{m_quote, '<'}), piece.size());
+        }
+        piece.remove_prefix(skip);
+        if (piece.empty()) break;
+        if (!take(piece.front())) return false;
+        piece.remove_prefix(1);
+    }
+    return true;
+}
+
 bool cProgressSieve::take(char c) {
     switch (m_state) {
         case eState::Text:

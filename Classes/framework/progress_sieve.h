@@ -3,6 +3,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -14,7 +15,8 @@ class cProgressSieve {
 public:
     cProgressSieve(pugi::xml_node shape, std::size_t longest_value);
 
-    /// False once the file cannot be XML.
+    /// The next piece of the file. False once it cannot be XML.
+    bool take(std::string_view piece);
     bool take(char c);
     /// What was kept, once every byte is taken; none for a file that did not end as XML ends.
     std::optional<std::string> result() const;
