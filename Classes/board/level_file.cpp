@@ -61,7 +61,7 @@ bool cBoard::loadStartFromXML(const std::string& path) {
     cLevel& controller = *cLevel::getInstance();
     controller.m_won = false;
 
-    const auto document = cXml::loadXML(path);
+    const auto document = cXml::loadXML(path, kLevelNeeds);
     const cXmlNode level = document->requireNode("Board");
     readList(level.getElem("Background"), &cBoard::readFloor);
     layFloors();

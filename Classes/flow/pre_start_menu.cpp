@@ -103,7 +103,7 @@ void cPreStartMenu::showDialog(sLevelCell& cell) {
 }
 
 void cPreStartMenu::loadStartFromXML(const std::string& level_path) {
-    const auto level = cXml::loadXML(level_path);
+    const auto level = cXml::loadXML(level_path, kLevelNeeds);
     std::vector<std::size_t> kinds;
     for (const cXmlNode& bonus : level->getNode("Board").getElem("Bonus").children()) {
         const auto kind = static_cast<std::size_t>(bonus.get<int>("Type"));

@@ -1,5 +1,7 @@
 // The rules of the progress file, by which a saved copy is read into the shape of the shipped one.
 
+#include "framework/progress_file.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,17 +16,14 @@
 
 namespace {
 
-constexpr const char* kProgressName = "xml/datag4.xml";
 // Far beyond any honest value, and small enough that sums and differences cannot overflow.
 constexpr long long kLargestTally = 1'000'000;
 constexpr long long kLatestTime = 1LL << 40;
 constexpr long long kMostStars = 3;
-// The longest value that the game writes is an id of 36 characters.
-constexpr std::size_t kLongestValue = 256;
 
 enum class eValue {
     Number,     // a plain decimal number within its range
-    Switch,     // "true" or "false", as the game writes them, or 1 or 0
+    Switch,     // "true" or "false", as the game writes them; 1 and 0 are read as they are
     Text,       // anything not too long
     LevelPath,  // a level's file in the levels' folder
     Design,     // always the shipped file's: the game never writes it
@@ -89,9 +88,10 @@ constexpr std::array kRules{
     sValueRule{"Fortune_max_bonus", eValue::Design},
 };
 
-sValueRule ruleFor(std::string_view name) {
+// Every value of the shipped file has its rule here.
+const sValueRule* ruleFor(std::string_view name) {
     const auto* const rule = std::ranges::find(kRules, name, &sValueRule::name);
-    return rule == kRules.end() ? sValueRule{name, eValue::Text} : *rule;
+    return rule == kRules.end() ? nullptr : rule;
 }
 
 std::optional<long long> plainWholeNumber(std::string_view text) {
@@ -124,7 +124,7 @@ bool isInLevelsFolder(std::string_view path) {
 }
 
 bool namesPlayableLevel(const std::string& path) {
-    return isInLevelsFolder(path) && cXml::holdsRoot(path, "Board");
+    return isInLevelsFolder(path) && cXml::holds(path, kLevelNeeds);
 }
 
 /// Builds the progress in the shipped file's shape from a saved copy: each element and value
@@ -193,7 +193,13 @@ void cProgressReader::readChildren(pugi::xml_node own, pugi::xml_node shipped, p
 }
 
 std::string cProgressReader::value(pugi::xml_node own, pugi::xml_attribute shipped) {
-    const sValueRule rule = ruleFor(shipped.name());
+    const sValueRule* const found = ruleFor(shipped.name());
+    if (!found) {
+        engine::logWarning(cProgressFile::kName, ": the game has no rule for ", own.path(), ' ',
+                           shipped.name(), ", so it keeps the shipped value");
+        return shipped.value();
+    }
+    const sValueRule& rule = *found;
     const pugi::xml_attribute stored = own.attribute(shipped.name());
     if (rule.kind == eValue::Design) return shipped.value();
     if (!stored) {
@@ -202,14 +208,18 @@ std::string cProgressReader::value(pugi::xml_node own, pugi::xml_attribute shipp
         return shipped.value();
     }
     const std::string_view text = stored.value();
-    if (text.size() > kLongestValue) {
+    if (text.size() > cProgressFile::kLongestValue) {
         m_held_more = true;
+        warn(own, engine::concat("has a ", rule.name, " longer than ", cProgressFile::kLongestValue,
+                                 " characters; taking the shipped \"", shipped.value(), '"'));
         return shipped.value();
     }
     switch (rule.kind) {
         case eValue::Number: return number(own, rule, stored.value(), shipped.value());
         case eValue::Switch:
-            if (text == "true" || text == "false" || text == "1" || text == "0") break;
+            // Saved as the profile saves it, so that a second load finds what it wrote.
+            if (text == "true" || text == "1") return "true";
+            if (text == "false" || text == "0") return "false";
             warn(own, engine::concat("has a ", rule.name,
                                      " that is neither true nor false; taking "
                                      "the shipped \"",
@@ -269,30 +279,168 @@ void cProgressReader::bound(pugi::xml_node own, pugi::xml_node out, const char* 
     attribute.set_value(highest);
 }
 
-// A piece at a time, so that no more of the file is held than the shipped file's shape.
-std::optional<std::string> sieve(const std::string& path, const cXml& shipped) {
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    cProgressSieve sieve(shipped.document(), kLongestValue);
-    for (std::uintmax_t offset = 0;; offset += kPiece) {
-        const std::optional<std::string> piece = engine::files().readPart(path, offset, kPiece);
-        if (!piece || !sieve.take(*piece)) return std::nullopt;
-        if (piece->size() < kPiece) return sieve.result();
+// Where something stands at every name, the folder is no place for another copy.
+constexpr int kMostAsideNames = 100;
+
+std::size_t g_piece = cProgressFile::kPiece;
+
+bool isSameContent(const engine::OpenFile& one, const engine::OpenFile& other) {
+    if (one.size() != other.size()) return false;
+    for (std::uintmax_t offset = 0; offset < one.size(); offset += cProgressFile::kPiece) {
+        const auto piece = one.readAt(offset, cProgressFile::kPiece);
+        if (!piece || piece->empty() || piece != other.readAt(offset, cProgressFile::kPiece)) {
+            return false;
+        }
     }
+    return true;
+}
+
+struct sAside {
+    bool is_kept = false;
+    bool was_kept = false;  // by an earlier start, which was closed before it saved
+    std::string name;
+};
+
+// Only a plain file counts as a copy kept before: a link or anything else at an aside name is
+// passed over, neither compared through nor written through.
+sAside keepAside(const engine::OpenFile& file, const std::string& path, const char* suffix,
+                 bool may_copy) {
+    engine::Files& files = engine::files();
+    for (int n = 1; n <= kMostAsideNames; ++n) {
+        std::string name = n == 1 ? path + suffix : engine::concat(path, suffix, n);
+        const engine::Opened there = files.open(name, engine::eLinks::None);
+        if (there.state == engine::eFileState::Missing) {
+            const bool is_kept =
+                files.addName(file, path, name) || (may_copy && files.writeCopy(file, name));
+            return {is_kept, false, is_kept ? std::move(name) : std::string()};
+        }
+        if (there.state == engine::eFileState::File && isSameContent(*there.file, file)) {
+            return {true, true, std::move(name)};
+        }
+    }
+    return {};
+}
+
+/// Says once why the file is kept aside, or that it cannot be, in which case nothing is saved over
+/// it.
+struct sWords {
+    const char* suffix;
+    const char* kept;
+    const char* not_kept;
+};
+constexpr sWords kAsRead{
+    ".as-read", "; the file as it was is kept as ",
+    "; it cannot be set aside, so it cannot be saved over and is left as it is"};
+constexpr sWords kDamaged{".damaged", "; starting afresh, and keeping it as ",
+                          "; starting afresh, but it cannot be set aside, so it cannot be saved "
+                          "over and is left as it is"};
+
+bool keepAsideWithWord(const engine::OpenFile& file, const std::string& path, const sWords& words,
+                       bool may_copy, const std::string& why) {
+    const sAside aside = keepAside(file, path, words.suffix, may_copy);
+    if (aside.was_kept) return true;
+    engine::logWarning(path, ": ", why, aside.is_kept ? words.kept + aside.name : words.not_kept);
+    return aside.is_kept;
+}
+
+std::unique_ptr<cXml> startAfresh(std::unique_ptr<cXml> shipped, const engine::OpenFile& file,
+                                  const std::string& path, const std::string& why, bool may_copy) {
+    if (!keepAsideWithWord(file, path, kDamaged, may_copy, why)) shipped->keepFromSaving();
+    return shipped;
+}
+
+std::unique_ptr<cXml> playWithoutSaving(std::unique_ptr<cXml> shipped, const std::string& path,
+                                        const char* why) {
+    engine::logWarning(path, ": ", why, "; the game plays without saving over it");
+    shipped->keepFromSaving();
+    return shipped;
+}
+
+// Something that is no file, such as a folder or a link out, holds no progress to lose: it is
+// moved out of the save's way.
+std::unique_ptr<cXml> moveOutOfTheWay(std::unique_ptr<cXml> shipped, const std::string& path) {
+    engine::Files& files = engine::files();
+    std::string aside;
+    for (int n = 1; n <= kMostAsideNames && aside.empty(); ++n) {
+        std::string name = n == 1 ? path + ".damaged" : engine::concat(path, ".damaged", n);
+        if (files.open(name, engine::eLinks::None).state == engine::eFileState::Missing &&
+            files.moveAside(path, name)) {
+            aside = std::move(name);
+        }
+    }
+    engine::logWarning(path, ": is not a file that the game may read; starting afresh, and ",
+                       aside.empty() ? "it cannot be moved, so it cannot be saved over"
+                                     : "keeping it as " + aside);
+    if (aside.empty()) shipped->keepFromSaving();
+    return shipped;
 }
 
 }  // namespace
 
-std::unique_ptr<cXml> cProfile::loadProgressDocument() {
-    const std::unique_ptr<cXml> shipped = cXml::loadAsset(kProgressName);
-    std::unique_ptr<cXml> progress = cXml::loadOrRestore(
-        kProgressName, {"main/PlayerBonus", "main/Worlds", "main/Setting", "main/Progress"},
-        [&](const std::string& path) { return sieve(path, *shipped); });
-    if (!progress->isSavedCopy()) return progress;
+bool cProgressFile::isDesignValue(std::string_view attribute) {
+    const sValueRule* const rule = ruleFor(attribute);
+    return rule && rule->kind == eValue::Design;
+}
+
+void cProgressFile::setPieceSize(std::size_t bytes) { g_piece = std::max<std::size_t>(bytes, 1); }
+
+std::unique_ptr<cXml> cProgressFile::load() {
+    std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
+    const std::string path = shipped->savedPath();
+    const engine::Opened opened = engine::files().open(path);
+    switch (opened.state) {
+        case engine::eFileState::Missing: return shipped;
+        case engine::eFileState::File: break;
+        case engine::eFileState::NotAFile: return moveOutOfTheWay(std::move(shipped), path);
+        default: return playWithoutSaving(std::move(shipped), path, "cannot be read");
+    }
+    const engine::OpenFile& file = *opened.file;
+    if (file.size() > kLargestRead) {
+        return startAfresh(std::move(shipped), file, path,
+                           engine::concat("is too large to be read (", file.size(),
+                                          " bytes, where the game writes some 30 kB)"),
+                           false);
+    }
+
+    auto progress = std::make_unique<cXml>(kName);
+    progress->setSourceName(path);
+    cProgressSieve sieve(shipped->document(), kLongestValue, progress->document());
+    for (std::uintmax_t offset = 0;;) {
+        const std::optional<std::string> piece = file.readAt(offset, g_piece);
+        if (!piece) return playWithoutSaving(std::move(shipped), path, "cannot be read");
+        offset += piece->size();
+        const bool is_last = piece->empty() || offset >= file.size();
+        if (!sieve.take(*piece, is_last) || is_last) break;
+    }
+    const auto holds = [&](const char* element) {
+        return !progress->document().first_element_by_path(element).empty();
+    };
+    constexpr std::array kSections{"main/PlayerBonus", "main/Worlds", "main/Setting",
+                                   "main/Progress"};
+    if (!sieve.fault().empty() || !std::ranges::all_of(kSections, holds)) {
+        const std::string why =
+            sieve.fault().empty() ? "lacks what the game keeps in it" : sieve.fault();
+        return startAfresh(std::move(shipped), file, path, "is damaged (" + why + ")", true);
+    }
+
     pugi::xml_document kept;
     cProgressReader reader(*progress);
     reader.read(progress->document(), shipped->document(), kept);
     reader.checkAcrossFields(progress->getElement("main"), kept.child("main"));
     progress->reportWithheldWarnings();
-    progress->replaceSavedCopy(kept, reader.heldMore());
+    progress->document().reset(kept);
+    // The save of a file far larger than the game writes leaves out much, whatever it was.
+    if (sieve.heldMore() || reader.heldMore() || file.size() > cXml::kLargestFile) {
+        const std::string why =
+            file.size() > cXml::kLargestFile
+                ? engine::concat("is far larger than the game writes (", file.size(),
+                                 " bytes); only what the game knows is read from it")
+                : std::string("holds what the game does not know, which it leaves out from now on");
+        if (!keepAsideWithWord(file, path, kAsRead, true, why)) progress->keepFromSaving();
+    }
+    const std::string text = progress->text();
+    if (text.size() != file.size() || file.readAt(0, text.size()) != text) progress->save();
     return progress;
 }
+
+std::unique_ptr<cXml> cProfile::loadProgressDocument() { return cProgressFile::load(); }

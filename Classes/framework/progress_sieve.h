@@ -1,67 +1,56 @@
 #pragma once
 
-#include <optional>
+#include <expat.h>
+
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
-/// Reads a file far larger than the game writes a byte at a time, and keeps of it only what stands
-/// at the places of a shape: its elements, the first of each name, and their attributes of the
-/// shape, the first of each name and none longer than `longest_value`. Nothing else is held, so
-/// what it takes is bounded by the shape, however large and however deep the file is.
+/// Parses a progress file a piece at a time, and keeps of it only what stands at the places of a
+/// shape: its elements, the first of each name, and their attributes of the shape, each value cut
+/// after `longest_value` + 1 characters, so that one too long is still seen to be. Nothing else is
+/// held, so what it keeps is bounded by the shape, however large the file is. What the game never
+/// writes, such as a document type declaration, makes the file unreadable.
 class cProgressSieve {
 public:
-    cProgressSieve(pugi::xml_node shape, std::size_t longest_value);
+    /// Deeper than this, a file is taken for damaged: the parser holds every open element.
+    static constexpr std::size_t kDeepest = 1'000'000;
 
-    /// The next piece of the file. False once it cannot be XML.
-    bool take(std::string_view piece);
-    bool take(char c);
-    /// What was kept, once every byte is taken; none for a file that did not end as XML ends.
-    std::optional<std::string> result() const;
+    cProgressSieve(pugi::xml_node shape, std::size_t longest_value, pugi::xml_node out);
+
+    /// The next piece of the file; `is_last` with the last one. False once it cannot be XML.
+    bool take(std::string_view piece, bool is_last);
+    /// Whether anything was left out.
+    bool heldMore() const { return m_held_more; }
+    /// Why the file cannot be read, once `take` gave false.
+    const std::string& fault() const { return m_fault; }
 
 private:
-    enum class eState {
-        Text,
-        Open,
-        Name,
-        Attributes,
-        AttributeName,
-        BeforeEquals,
-        BeforeValue,
-        Value,
-        EndName,
-        Markup,
-        Comment,
-        CData,
-        Instruction,
-        Declaration,
-    };
     struct sKept {
         pugi::xml_node shape;
-        std::string name;
+        pugi::xml_node out;
         std::unordered_set<std::string> children;
     };
+    struct sParserFree {
+        void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+    };
 
-    bool takeInTag(char c);
-    bool takeInMarkup(char c);
-    void startElement();
-    bool endElement(const std::string& name);
-    void endAttribute();
-    bool isKeeping() const { return m_skipped == 0 && m_is_kept; }
+    static void XMLCALL onStart(void* sieve, const XML_Char* name, const XML_Char** attributes);
+    static void XMLCALL onEnd(void* sieve, const XML_Char* name);
+    static void XMLCALL onText(void* sieve, const XML_Char* text, int length);
+    static void XMLCALL onSection(void* sieve);
+    static void XMLCALL onDocumentType(void* sieve, const XML_Char*, const XML_Char*,
+                                       const XML_Char*, int);
+    void start(const char* name, const char** attributes);
+    void refuse(std::string fault);
 
+    std::unique_ptr<XML_ParserStruct, sParserFree> m_parser;
     std::size_t m_longest;
-    std::vector<sKept> m_kept_elements;
-    long long m_skipped = 0;  // how deep within an element that is not kept
-    eState m_state = eState::Text;
-    std::string m_name;
-    std::string m_value;
-    std::string m_tail;  // the last bytes of a comment, a section or an instruction
-    char m_quote = '"';
-    int m_brackets = 0;
-    bool m_is_kept = false;
-    bool m_is_empty = false;  // the start tag ends with "/>"
-    std::unordered_set<std::string> m_attributes;
-    std::string m_kept;
+    std::vector<sKept> m_kept;
+    std::size_t m_skipped = 0;  // how deep within an element that is not kept
+    bool m_held_more = false;
+    std::string m_fault;
 };

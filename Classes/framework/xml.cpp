@@ -107,65 +107,21 @@ void cXmlNode::warn(std::string_view problem) const {
     if (m_document) m_document->warn(engine::concat(m_node.path(), ' ', problem));
 }
 
-std::unique_ptr<cXml> cXml::loadXML(const std::string& name) {
+std::unique_ptr<cXml> cXml::loadXML(const std::string& name, const sNeeds& needs) {
     auto document = std::make_unique<cXml>(name);
-    std::string problem;
-    const std::string path = document->pathToRead(problem);
-    if (!problem.empty() && engine::resources().isFirstWordAbout(document->savedPath())) {
-        engine::logWarning(document->savedPath(), ": ", problem, "; the shipped ", name,
-                           " is read instead");
-    }
-    if (path == document->savedPath()) document->m_source = path;
-    document->parse(path);
-    return document;
-}
-
-std::unique_ptr<cXml> cXml::loadOrRestore(const std::string& name,
-                                          std::initializer_list<const char*> required,
-                                          const Sieve& sieve) {
-    auto document = std::make_unique<cXml>(name);
-    engine::Files& files = engine::files();
-    const std::string saved = document->savedPath();
-    if (const std::optional<std::uintmax_t> size = files.size(saved)) {
-        const auto holds = [&](const char* path) {
-            return !document->m_document.first_element_by_path(path).empty();
-        };
-        std::optional<std::string> content;
-        if (*size > kLargestFile && sieve && (content = sieve(saved)) &&
-            document->parseText(saved, *content, true) && std::ranges::all_of(required, holds)) {
-            document->m_source = saved;
-            document->m_sieved_size = *size;
-            return document;
-        }
-        if (*size > kLargestFile) {
-            document->setSavedCopyAside(engine::concat(
-                "is too large to be read (", *size, " bytes, where the game writes some 30 kB)"));
-        } else if ((content = files.read(saved)) && document->parseText(saved, *content) &&
-                   std::ranges::all_of(required, holds)) {
-            document->m_source = saved;
-            document->m_as_read = std::move(*content);
-            return document;
-        } else {
-            document->setSavedCopyAside("is damaged");
-        }
-    } else if (files.isBlocked(saved)) {
-        document->setSavedCopyAside("is not a file that the game may read");
-    }
-    document->m_document.reset();
-    document->parse(engine::resources().fullPath(name));
+    document->read(needs, false);
     return document;
 }
 
 std::unique_ptr<cXml> cXml::loadAsset(const std::string& name) {
     auto document = std::make_unique<cXml>(name);
-    document->parse(engine::resources().fullPath(name));
+    document->readFile(engine::resources().fullPath(name), false);
     return document;
 }
 
-bool cXml::holdsRoot(const std::string& name, const char* root) {
+bool cXml::holds(const std::string& name, const sNeeds& needs) {
     cXml document(name);
-    std::string problem;
-    return document.parse(document.pathToRead(problem), true) && document.getElement(root);
+    return document.read(needs, true) && document.hasAll(needs);
 }
 
 std::string cXml::getAbsolutFileName(const std::string& name) {
@@ -180,25 +136,30 @@ cXmlNode cXml::requireNode(const char* name) const {
     return root;
 }
 
-bool cXml::save() const { return write(text()); }
+bool cXml::parse(std::string_view content) {
+    if (m_document.load_buffer(content.data(), content.size())) return true;
+    m_document.reset();
+    return false;
+}
+
+std::string cXml::savedPath() const {
+    return engine::files().writableFolder() + getAbsolutFileName(m_name);
+}
+
+bool cXml::save() const {
+    if (!m_may_save) return false;
+    if (engine::files().write(savedPath(), text())) {
+        m_save_failed = false;
+        return true;
+    }
+    if (!std::exchange(m_save_failed, true)) engine::logWarning(savedPath(), ": cannot be saved");
+    return false;
+}
 
 std::string cXml::text() const {
     sTextWriter writer;
     m_document.save(writer, "\t", pugi::format_indent);
     return std::move(writer.text);
-}
-
-void cXml::replaceSavedCopy(pugi::xml_document& kept, bool held_more) {
-    if (held_more || m_sieved_size > 0) m_may_save = keepAsReadOnce();
-    m_document.reset(kept);
-    if (std::string now = text(); m_may_save && now != m_as_read) write(now);
-    m_as_read = std::string();
-}
-
-bool cXml::write(const std::string& content) const {
-    if (m_may_save && engine::files().write(savedPath(), content)) return true;
-    engine::logWarning(savedPath(), ": cannot be saved");
-    return false;
 }
 
 void cXml::warn(std::string_view problem) const {
@@ -213,96 +174,66 @@ void cXml::reportWithheldWarnings() const {
     m_warnings = 0;
 }
 
-std::string cXml::savedPath() const {
-    return engine::files().writableFolder() + getAbsolutFileName(m_name);
+// The one place where a copy is looked up. A copy that cannot be used is not followed: the asset
+// takes its place.
+bool cXml::read(const sNeeds& needs, bool is_quiet) {
+    const std::string saved = savedPath();
+    const engine::FileContent copy = engine::files().read(saved, kLargestFile);
+    std::string problem;
+    switch (copy.state) {
+        case engine::eFileState::Missing: break;
+        case engine::eFileState::File:
+            m_source = saved;
+            if (!parse(copy.content)) {
+                problem = "is damaged";
+            } else if (!hasAll(needs)) {
+                problem = engine::concat("lacks the <", needs.root, "> that the game needs of it");
+            } else {
+                return true;
+            }
+            m_source = m_name;
+            break;
+        case engine::eFileState::TooLarge:
+            problem = engine::concat("is too large to be read (", copy.size, " bytes)");
+            break;
+        case engine::eFileState::NotAFile: problem = "is not a file that the game may read"; break;
+        case engine::eFileState::Unreadable: problem = "cannot be read"; break;
+    }
+    if (!problem.empty() && !is_quiet && engine::resources().isFirstWordAbout(saved)) {
+        engine::logWarning(saved, ": ", problem, "; the shipped ", m_name, " is read instead");
+    }
+    m_document.reset();
+    return readFile(engine::resources().fullPath(m_name), is_quiet);
 }
 
-bool cXml::parse(const std::string& path, bool is_quiet) {
-    const engine::Files& files = engine::files();
-    const std::optional<std::uintmax_t> size = files.size(path);
-    const std::optional<std::string> content =
-        size && *size <= kLargestFile ? files.read(path) : std::nullopt;
-    if (content) return parseText(path, *content, is_quiet);
+bool cXml::readFile(const std::string& path, bool is_quiet) {
+    const engine::FileContent file = engine::files().read(path, kLargestFile);
+    if (file.state == engine::eFileState::File) {
+        const pugi::xml_parse_result result =
+            m_document.load_buffer(file.content.data(), file.content.size());
+        if (result) return true;
+        m_document.reset();
+        if (!is_quiet) engine::logWarning(path, ": ", result.description());
+        return false;
+    }
     m_document.reset();
     if (!is_quiet) {
-        engine::logWarning(path, ": ", size ? "is too large to be read" : "cannot be read");
+        engine::logWarning(path, ": ",
+                           file.state == engine::eFileState::TooLarge ? "is too large to be read"
+                                                                      : "cannot be read");
     }
     return false;
 }
 
-bool cXml::parseText(const std::string& path, const std::string& content, bool is_quiet) {
-    const pugi::xml_parse_result result = m_document.load_buffer(content.data(), content.size());
-    if (result) return true;
-    m_document.reset();
-    if (!is_quiet) engine::logWarning(path, ": ", result.description());
-    return false;
-}
-
-// A copy that cannot be used is not followed: the asset takes its place.
-std::string cXml::pathToRead(std::string& problem) const {
-    const engine::Files& files = engine::files();
-    const std::string saved = savedPath();
-    if (const std::optional<std::uintmax_t> size = files.size(saved)) {
-        if (*size <= kLargestFile) return saved;
-        problem = "is too large to be read";
-    } else if (files.isBlocked(saved)) {
-        problem = "is not a file that the game may read";
-    }
-    return engine::resources().fullPath(m_name);
-}
-
-void cXml::setSavedCopyAside(const std::string& why) {
-    const std::string saved = savedPath();
-    const std::string aside = freeNameBeside(".damaged");
-    // What cannot be moved must not be overwritten either: it may be all that is left.
-    m_may_save = engine::files().rename(saved, aside);
-    engine::logWarning(saved, ": ", why, "; starting afresh, and keeping it as ",
-                       m_may_save ? aside : saved);
-}
-
-// A start that was closed before its first save, or could not save, finds the copy that it kept.
-// A file too large to be read whole is given a second name rather than copied; where the disk has
-// no second names, it is moved, and the save that follows at once puts the progress back.
-bool cXml::keepAsReadOnce() {
-    engine::Files& files = engine::files();
-    const std::string saved = savedPath();
-    std::string aside = saved + ".as-read";
-    for (int n = 2; files.exists(aside) || files.isBlocked(aside); ++n) {
-        if (isKeptAs(aside)) return true;
-        aside = engine::concat(saved, ".as-read", n);
-    }
-    const bool is_kept = m_sieved_size == 0
-                             ? files.write(aside, m_as_read)
-                             : files.link(saved, aside) || files.rename(saved, aside);
-    const std::string what =
-        m_sieved_size == 0
-            ? std::string(": holds what the game does not know, which it leaves out from now on")
-            : engine::concat(": is far larger than the game writes (", m_sieved_size,
-                             " bytes); only what the game knows is read from it");
-    engine::logWarning(saved, what,
-                       is_kept ? "; the file as it was is kept as " + aside : std::string());
-    return is_kept;
-}
-
-bool cXml::isKeptAs(const std::string& aside) const {
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    const engine::Files& files = engine::files();
-    if (m_sieved_size == 0)
-        return files.size(aside) == m_as_read.size() && files.read(aside) == m_as_read;
-    if (files.size(aside) != m_sieved_size) return false;
-    for (std::uintmax_t offset = 0; offset < m_sieved_size; offset += kPiece) {
-        const auto piece = files.readPart(aside, offset, kPiece);
-        if (!piece || piece != files.readPart(savedPath(), offset, kPiece)) return false;
+bool cXml::hasAll(const sNeeds& needs) const {
+    const pugi::xml_node root = m_document.child(needs.root);
+    if (!root) return false;
+    const auto has = [&](const char* path) { return !root.first_element_by_path(path).empty(); };
+    if (!std::ranges::all_of(needs.elements, has)) return false;
+    if (!needs.every_shipped_element || m_source != savedPath()) return true;
+    const std::unique_ptr<cXml> shipped = loadAsset(m_name);
+    for (const pugi::xml_node element : shipped->getElement(needs.root).children()) {
+        if (element.type() == pugi::node_element && !root.child(element.name())) return false;
     }
     return true;
-}
-
-std::string cXml::freeNameBeside(const char* suffix) const {
-    const engine::Files& files = engine::files();
-    const std::string saved = savedPath();
-    std::string name = saved + suffix;
-    for (int n = 2; files.exists(name) || files.isBlocked(name); ++n) {
-        name = engine::concat(saved, suffix, n);
-    }
-    return name;
 }

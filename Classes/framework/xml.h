@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -60,7 +59,21 @@ private:
     const cXml* m_document = nullptr;
 };
 
-/// A loaded XML document. A copy in the writable folder is preferred to the asset.
+/// What a reader cannot do without, which a copy of its file must hold to be read in place of the
+/// shipped file: the root element, element paths below it, and, for a screen, every element that
+/// the shipped file holds right under its root.
+struct sNeeds {
+    const char* root;
+    std::vector<const char*> elements{};
+    bool every_shipped_element = false;
+};
+
+/// A level file: its board is laid on the floor of its Background list, without which nothing can
+/// be played.
+inline const sNeeds kLevelNeeds{"Board", {"Background"}};
+
+/// A loaded XML document. A copy in the writable folder is preferred to the asset, as long as it
+/// holds what its reader needs.
 ///
 /// No file far larger than any that the game ships or writes is ever read. A document warns a few
 /// times in full, and then only counts, so that a file full of faults fills no log.
@@ -70,22 +83,13 @@ public:
     static constexpr int kMostWarnings = 10;
 
     /// Never null: a file that cannot be read or parsed gives a warning and an empty document. A
-    /// saved copy that cannot be read, or is too large, gives way to the asset, with a warning the
-    /// first time.
-    static std::unique_ptr<cXml> loadXML(const std::string& name);
-    /// Reads what it can of a file too large to be read whole.
-    using Sieve = std::function<std::optional<std::string>(const std::string& path)>;
-
-    /// For a document that gets saved. A saved copy that cannot be read or parsed or lacks one of
-    /// the `required` element paths is set aside under another name, and the asset is loaded in
-    /// its place. One that is too large is read through `sieve`, or else set aside too.
-    static std::unique_ptr<cXml> loadOrRestore(const std::string& name,
-                                               std::initializer_list<const char*> required,
-                                               const Sieve& sieve = {});
+    /// copy that cannot be read, or does not hold what the reader needs, gives way to the asset,
+    /// with a warning once a start.
+    static std::unique_ptr<cXml> loadXML(const std::string& name, const sNeeds& needs);
     /// The asset itself, whatever copy of it is saved.
     static std::unique_ptr<cXml> loadAsset(const std::string& name);
-    /// Whether the file that `loadXML` would read parses, with a root element of that name. Quiet.
-    static bool holdsRoot(const std::string& name, const char* root);
+    /// Whether `loadXML` would find a file that holds what the reader needs. Quiet.
+    static bool holds(const std::string& name, const sNeeds& needs);
     /// The name without its first folder, which is its name in the writable folder.
     static std::string getAbsolutFileName(const std::string& name);
 
@@ -96,24 +100,26 @@ public:
     /// The file that the document was read from, as warnings name it: the saved copy in the
     /// writable folder, or the asset's name.
     const std::string& sourceName() const { return m_source; }
-    bool isSavedCopy() const { return m_source == savedPath(); }
+    void setSourceName(std::string source) { m_source = std::move(source); }
     /// The root element of that name, or none.
     cXmlNode getNode(const char* name) const { return {m_document.child(name), this}; }
     /// The same for a root that must be there: its absence is a warning.
     cXmlNode requireNode(const char* name) const;
     pugi::xml_node getElement(const char* name) const { return m_document.child(name); }
+    pugi::xml_document& document() { return m_document; }
     const pugi::xml_document& document() const { return m_document; }
+    /// Parses `content` in place of the document. Quiet.
+    bool parse(std::string_view content);
+    /// The copy of it in the writable folder, whether or not there is one.
+    std::string savedPath() const;
 
-    /// Writes the copy in the writable folder. A failure warns and leaves the old copy whole.
+    /// Writes the copy in the writable folder. A failure leaves the old copy whole, and warns once
+    /// until a save succeeds again.
     bool save() const;
+    /// From now on `save` leaves the file on disk as it is, for whoever warned why.
+    void keepFromSaving() { m_may_save = false; }
     /// The document as `save` writes it.
     std::string text() const;
-
-    /// Puts `kept` in the place of what was read from the saved copy, and saves it if it differs.
-    /// When the copy held more than `kept` does, the file as it was read is first kept beside it,
-    /// with a warning, unless an earlier start kept the same already; if it cannot be kept, nothing
-    /// is saved.
-    void replaceSavedCopy(pugi::xml_document& kept, bool held_more);
 
     /// A warning about the file, counted among the few that are logged in full.
     void warn(std::string_view problem) const;
@@ -121,23 +127,16 @@ public:
     void reportWithheldWarnings() const;
 
 private:
-    std::string savedPath() const;
-    bool write(const std::string& content) const;
-    bool parse(const std::string& path, bool is_quiet = false);
-    bool parseText(const std::string& path, const std::string& content, bool is_quiet = false);
-    /// The saved copy in the writable folder when there is one that may be read, else the asset;
-    /// `problem` says why a copy that stands there gives way.
-    std::string pathToRead(std::string& problem) const;
-    void setSavedCopyAside(const std::string& why);
-    bool keepAsReadOnce();
-    bool isKeptAs(const std::string& aside) const;
-    std::string freeNameBeside(const char* suffix) const;
+    /// Reads the copy when it may be read and holds what `needs` asks, else the asset. Says why a
+    /// copy gives way unless `is_quiet`.
+    bool read(const sNeeds& needs, bool is_quiet);
+    bool readFile(const std::string& path, bool is_quiet);
+    bool hasAll(const sNeeds& needs) const;
 
     std::string m_name;
     std::string m_source;
     pugi::xml_document m_document;
-    std::string m_as_read;             // of the saved copy, until it is replaced
-    std::uintmax_t m_sieved_size = 0;  // of a saved copy too large to be read whole
     bool m_may_save = true;
+    mutable bool m_save_failed = false;
     mutable int m_warnings = 0;
 };

@@ -1,12 +1,17 @@
 #include "engine/disk_files.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <random>
 #include <utility>
 
 namespace engine {
@@ -14,97 +19,252 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+constexpr std::string_view kDraft = ".new";
 
-// Made afresh: whatever stood at the draft's name, a link planted there among them, is removed
-// first, and the file is made only if nothing has taken the name since.
-bool writeAndSync(const std::string& path, std::string_view content) {
-    unlink(path.c_str());
-    const int descriptor =
-        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
-    if (descriptor >= 0 && !file) close(descriptor);
-    return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+/// A descriptor that is closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : m_descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~Descriptor() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+
+    int get() const { return m_descriptor; }
+    explicit operator bool() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor;
+};
+
+class DiskFile : public OpenFile {
+public:
+    DiskFile(Descriptor descriptor, std::uintmax_t size)
+        : m_descriptor(std::move(descriptor)), m_size(size) {}
+
+    std::uintmax_t size() const override { return m_size; }
+    int descriptor() const { return m_descriptor.get(); }
+
+    std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
+        if (offset >= m_size) return std::string();
+        std::string content(
+            static_cast<std::size_t>(std::min<std::uintmax_t>(most, m_size - offset)), '\0');
+        std::size_t done = 0;
+        while (done < content.size()) {
+            const ssize_t got = ::pread(m_descriptor.get(), content.data() + done,
+                                        content.size() - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return std::nullopt;
+            if (got == 0) break;  // the file was cut short meanwhile
+            done += static_cast<std::size_t>(got);
+        }
+        content.resize(done);
+        return content;
+    }
+
+private:
+    Descriptor m_descriptor;
+    std::uintmax_t m_size;
+};
+
+eFileState stateOfFailedOpen(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return eFileState::Missing;
+        case ELOOP:
+        case EXDEV:
+        case ENXIO:
+        case ENODEV:
+        case EISDIR: return eFileState::NotAFile;
+        default: return eFileState::Unreadable;
+    }
 }
 
-bool isWithin(const fs::path& path, const fs::path& folder) {
-    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first ==
-           folder.end();
+// Refused at the opening, not checked before it, so that nothing can be swapped in between.
+int openBeneath(int folder, const char* name, eLinks links) {
+    open_how how{};
+    how.flags =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == eLinks::None ? O_NOFOLLOW : 0);
+    how.resolve =
+        RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | (links == eLinks::None ? RESOLVE_NO_SYMLINKS : 0);
+    const long opened = ::syscall(SYS_openat2, folder, name, &how, sizeof how);
+    if (opened >= 0 || errno != ENOSYS) return static_cast<int>(opened);
+
+    // An older kernel: what was opened is looked up from its descriptor, and refused when it lies
+    // outside the folder.
+    const int descriptor = ::openat(
+        folder, name, static_cast<int>(how.flags) | (links == eLinks::None ? O_NOFOLLOW : 0));
+    if (descriptor < 0) return -1;
+    std::error_code error;
+    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    const fs::path real_folder = fs::read_symlink("/proc/self/fd/" + std::to_string(folder), error);
+    const auto [end, rest] =
+        std::mismatch(real_folder.begin(), real_folder.end(), real.begin(), real.end());
+    if (error || end != real_folder.end()) {
+        ::close(descriptor);
+        errno = EXDEV;
+        return -1;
+    }
+    return descriptor;
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool isAlive(long pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
+
+void syncFolder(const std::string& path) {
+    const Descriptor folder(
+        ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
 }
 
 }  // namespace
 
+FileContent Files::read(const std::string& path, std::uintmax_t limit, eLinks links) const {
+    const Opened opened = open(path, links);
+    if (opened.state != eFileState::File) return {opened.state};
+    const std::uintmax_t size = opened.file->size();
+    if (size > limit) return {eFileState::TooLarge, {}, size};
+    std::optional<std::string> content = opened.file->readAt(0, static_cast<std::size_t>(size));
+    if (!content) return {eFileState::Unreadable};
+    return {eFileState::File, std::move(*content), size};
+}
+
 DiskFiles::DiskFiles(std::string asset_folder, std::string writable_folder)
     : m_asset_folder(std::move(asset_folder)), m_writable_folder(std::move(writable_folder)) {}
 
-bool DiskFiles::exists(const std::string& path) const { return size(path).has_value(); }
-
-std::optional<std::uintmax_t> DiskFiles::size(const std::string& path) const {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error) || leadsOut(path)) return std::nullopt;
-    const std::uintmax_t bytes = fs::file_size(path, error);
-    return error ? std::nullopt : std::optional(bytes);
-}
-
-std::optional<std::string> DiskFiles::read(const std::string& path) const {
-    const std::optional<std::uintmax_t> bytes = size(path);
-    const File file(bytes ? std::fopen(path.c_str(), "rbe") : nullptr);
-    if (!file) return std::nullopt;
-    // No more than was measured, however the file grows meanwhile.
-    std::string content(*bytes, '\0');
-    if (std::fread(content.data(), 1, content.size(), file.get()) != content.size()) {
-        return std::nullopt;
+Opened DiskFiles::open(const std::string& path, eLinks links) const {
+    Descriptor descriptor;
+    std::string folder_name;
+    for (const std::string& folder : {m_writable_folder, m_asset_folder}) {
+        if (!folder.empty() && path.starts_with(folder) && path.size() > folder.size()) {
+            folder_name = folder;
+            break;
+        }
     }
-    return content;
-}
-
-std::optional<std::string> DiskFiles::readPart(const std::string& path, std::uintmax_t offset,
-                                               std::size_t most) const {
-    const std::optional<std::uintmax_t> bytes = size(path);
-    const File file(bytes ? std::fopen(path.c_str(), "rbe") : nullptr);
-    if (!file || fseeko(file.get(), static_cast<off_t>(offset), SEEK_SET) != 0) return std::nullopt;
-    std::string content(most, '\0');
-    content.resize(std::fread(content.data(), 1, most, file.get()));
-    if (std::ferror(file.get())) return std::nullopt;
-    return content;
-}
-
-bool DiskFiles::isBlocked(const std::string& path) const {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error)) && !exists(path);
+    if (folder_name.empty()) {
+        descriptor = Descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                         (links == eLinks::None ? O_NOFOLLOW : 0)));
+    } else {
+        const Descriptor folder(::open(folder_name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder) return {stateOfFailedOpen(errno)};
+        const std::string name = path.substr(folder_name.size());
+        descriptor = Descriptor(openBeneath(folder.get(), name.c_str(), links));
+        struct stat entry {};
+        // A link that leads nowhere still stands in the way.
+        if (!descriptor && errno == ENOENT &&
+            ::fstatat(folder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+            return {eFileState::NotAFile};
+        }
+    }
+    if (!descriptor) return {stateOfFailedOpen(errno)};
+    struct stat status {};
+    if (::fstat(descriptor.get(), &status) != 0) return {eFileState::Unreadable};
+    if (!S_ISREG(status.st_mode)) return {eFileState::NotAFile};
+    return {eFileState::File,
+            std::make_unique<DiskFile>(std::move(descriptor),
+                                       static_cast<std::uintmax_t>(status.st_size))};
 }
 
 bool DiskFiles::write(const std::string& path, std::string_view content) {
+    return writeThroughDraft(path, [&](int draft) { return writeAll(draft, content); });
+}
+
+bool DiskFiles::writeCopy(const OpenFile& file, const std::string& to) {
+    return writeThroughDraft(to, [&](int draft) {
+        for (std::uintmax_t offset = 0; offset < file.size(); offset += kPiece) {
+            const std::optional<std::string> piece = file.readAt(offset, kPiece);
+            if (!piece || piece->empty() || !writeAll(draft, *piece)) return false;
+        }
+        return true;
+    });
+}
+
+// The name is given to the open file itself, not to whatever the path names by now.
+bool DiskFiles::addName(const OpenFile& file, const std::string& path, const std::string& to) {
+    const auto* const disk_file = dynamic_cast<const DiskFile*>(&file);
+    if (!disk_file) return false;
+    const std::string itself = "/proc/self/fd/" + std::to_string(disk_file->descriptor());
+    if (::linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        syncFolder(to);
+        return true;
+    }
+    if (errno != ENOENT || ::link(path.c_str(), to.c_str()) != 0) return false;
+    struct stat named {};
+    struct stat opened {};
+    if (::lstat(to.c_str(), &named) == 0 && ::fstat(disk_file->descriptor(), &opened) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        syncFolder(to);
+        return true;
+    }
+    ::unlink(to.c_str());
+    return false;
+}
+
+bool DiskFiles::moveAside(const std::string& from, const std::string& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// Made afresh under a name that no other save, of this run or another, uses, and never through a
+// link that stands at that name.
+bool DiskFiles::writeThroughDraft(const std::string& path, const std::function<bool(int)>& fill) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
-    const std::string draft = path + ".new";
-    if (writeAndSync(draft, content) && rename(draft, path)) return true;
-    unlink(draft.c_str());
-    return false;
-}
-
-bool DiskFiles::rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-bool DiskFiles::link(const std::string& from, const std::string& to) {
-    return ::link(from.c_str(), to.c_str()) == 0;
-}
-
-bool DiskFiles::leadsOut(const std::string& path) const {
-    for (const std::string& folder : {m_asset_folder, m_writable_folder}) {
-        if (folder.empty() || !path.starts_with(folder)) continue;
-        std::error_code error;
-        const fs::path real = fs::canonical(path, error);
-        std::error_code folder_error;
-        const fs::path real_folder = fs::canonical(folder, folder_error);
-        return error || folder_error || !isWithin(real, real_folder);
+    removeLeftDrafts(path);
+    static std::mt19937 names(std::random_device{}());
+    std::string draft;
+    Descriptor descriptor;
+    for (int attempt = 0; attempt < 8 && !descriptor; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, "-%ld-%08x", static_cast<long>(::getpid()),
+                      static_cast<unsigned>(names()));
+        draft = path + std::string(kDraft) + suffix;
+        descriptor = Descriptor(
+            ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!descriptor && errno != EEXIST) return false;
     }
+    if (!descriptor) return false;
+    const bool is_written = fill(descriptor.get()) && ::fsync(descriptor.get()) == 0;
+    descriptor = Descriptor();
+    if (is_written && std::rename(draft.c_str(), path.c_str()) == 0) {
+        syncFolder(path);
+        return true;
+    }
+    ::unlink(draft.c_str());
     return false;
+}
+
+// A draft is "<file>.new-<process>-<tag>"; one whose process has ended was cut short. The bare
+// "<file>.new" of earlier versions goes too. Unlinking never follows a link.
+void DiskFiles::removeLeftDrafts(const std::string& path) {
+    if (!m_swept.insert(path).second) return;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + std::string(kDraft);
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const bool is_left = rest.empty() || (rest.starts_with('-') &&
+                                              !isAlive(std::strtol(rest.data() + 1, nullptr, 10)));
+        if (is_left) ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace engine

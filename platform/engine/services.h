@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,45 @@
 // What a host provides, graphics aside (graphics.h). Every call is made on the main thread.
 
 namespace engine {
+
+/// What stands at a path, as the files layer lets the game see it.
+enum class eFileState {
+    Missing,     ///< nothing
+    File,        ///< a file that may be read
+    NotAFile,    ///< a folder, a link that leads nowhere or out of its folder, or a device
+    Unreadable,  ///< a file that the game may not open or read
+    TooLarge,    ///< a file beyond the bound of the read
+};
+
+/// A file opened once for reading. What is learnt of it comes from that one opening, however the
+/// path changes meanwhile.
+class OpenFile {
+public:
+    virtual ~OpenFile() = default;
+    virtual std::uintmax_t size() const = 0;
+    /// At most `most` bytes from `offset` on, and none beyond `size()`: fewer at the end, empty
+    /// past it, none when the read fails.
+    virtual std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const = 0;
+};
+
+/// What an opening found, and the file when it is one.
+struct Opened {
+    eFileState state = eFileState::Missing;
+    std::unique_ptr<OpenFile> file;  ///< only for `File`
+};
+
+/// The whole of a file, read through one opening.
+struct FileContent {
+    eFileState state = eFileState::Missing;
+    std::string content;      ///< only for `File`
+    std::uintmax_t size = 0;  ///< for `File` and `TooLarge`
+};
+
+/// How a path's last part may be reached.
+enum class eLinks {
+    WithinFolder,  ///< through links that stay within its folder
+    None,          ///< only as a plain file: a link there is no file
+};
 
 class Files {
 public:
@@ -19,24 +59,26 @@ public:
     virtual std::string assetFolder() const = 0;
     virtual std::string writableFolder() const = 0;
 
-    /// A path within one of the two folders never leads out of it: a link that does is not
-    /// followed, and to these three it is as if there were no file.
-    virtual bool exists(const std::string& path) const = 0;
-    virtual std::optional<std::uintmax_t> size(const std::string& path) const = 0;
-    virtual std::optional<std::string> read(const std::string& path) const = 0;
-    /// At most `most` bytes from `offset` on: fewer at the end, and none past it.
-    virtual std::optional<std::string> readPart(const std::string& path, std::uintmax_t offset,
-                                                std::size_t most) const = 0;
-    /// Whether something that is not a file to read stands at the path: a folder, or a link that
-    /// leads nowhere or out of its folder.
-    virtual bool isBlocked(const std::string& path) const = 0;
+    /// Opens the file once. A path within one of the two folders never leads out of it: a link that
+    /// does is refused at the opening itself.
+    virtual Opened open(const std::string& path, eLinks links = eLinks::WithinFolder) const = 0;
+    /// The whole file, if it holds at most `limit` bytes, from one opening.
+    FileContent read(const std::string& path, std::uintmax_t limit,
+                     eLinks links = eLinks::WithinFolder) const;
+    /// Whether a file that may be read stands there.
+    bool exists(const std::string& path) const { return open(path).state == eFileState::File; }
+
     /// All or nothing: whatever goes wrong, the file holds its old content or the new. The new is
-    /// never written through a link or into a file that stands in the way, but beside, and then
-    /// put in the place of whatever stood at the path.
+    /// never written through a link or into a file that stands in the way: it is written beside,
+    /// under a name of its own, and then put in the place of whatever stood at the path.
     virtual bool write(const std::string& path, std::string_view content) = 0;
-    virtual bool rename(const std::string& from, const std::string& to) = 0;
-    /// Gives a file a second name, where nothing stands, without copying it.
-    virtual bool link(const std::string& from, const std::string& to) = 0;
+    /// Gives the very file that `file` is, opened at `path`, a second name `to`, where nothing
+    /// stands, without copying it. Disks without second names, and files of other users, refuse.
+    virtual bool addName(const OpenFile& file, const std::string& path, const std::string& to) = 0;
+    /// Writes a whole copy of `file` at `to`, as `write` writes.
+    virtual bool writeCopy(const OpenFile& file, const std::string& to) = 0;
+    /// Moves something that is no file to read out of the way.
+    virtual bool moveAside(const std::string& from, const std::string& to) = 0;
 };
 
 class Audio {

@@ -27,7 +27,7 @@ struct Levels : testing::Test, GameHost {
         for (int level = 0; level < kLevelCount; ++level) {
             SCOPED_TRACE(levelPath(level));
             enterLevel(*this, level, kFastFrame);
-            check(level, cXml::loadXML(levelPath(level))->getNode("Board"));
+            check(level, cXml::loadXML(levelPath(level), kLevelNeeds)->getNode("Board"));
             EXPECT_THAT(std::exchange(warnings, {}), IsEmpty());
         }
     }

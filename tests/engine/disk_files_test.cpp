@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -13,7 +15,27 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+using engine::eFileState;
+using engine::eLinks;
+
 struct DiskFiles : testing::Test {
+    /// What the file holds, or its state when it holds nothing that may be read.
+    std::string contentOf(const std::string& at, eLinks links = eLinks::WithinFolder) const {
+        const engine::FileContent file = files.read(at, UINTMAX_MAX, links);
+        return file.state == eFileState::File ? file.content
+                                              : "state " + std::to_string(int(file.state));
+    }
+    /// The names in the writable folder.
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (const auto& entry : fs::directory_iterator(files.writableFolder())) {
+            all.push_back(entry.path().filename());
+        }
+        std::ranges::sort(all);
+        return all;
+    }
+
     ScratchFolder folder;
     engine::DiskFiles files{"", folder.path() + "new/"};
     const std::string path = files.writableFolder() + "progress";
@@ -21,7 +43,7 @@ struct DiskFiles : testing::Test {
     const std::string new_content = std::string(40'000, 'b');
 };
 
-TEST_F(DiskFiles, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
+TEST_F(DiskFiles, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoDraft) {
     ASSERT_TRUE(files.write(path, old_content));
     const auto write_on_a_full_disk = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -30,10 +52,11 @@ TEST_F(DiskFiles, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
         _exit(files.write(path, new_content));
     };
     EXPECT_EXIT(write_on_a_full_disk(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(files.read(path), old_content);
-    EXPECT_FALSE(files.exists(path + ".new"));
+    EXPECT_EQ(contentOf(path), old_content);
+    EXPECT_EQ(names(), std::vector<std::string>{"progress"});
 }
 
+// Each kill may leave a draft of its own; the next run's first save removes them all.
 TEST_F(DiskFiles, AProcessKilledWhileSavingLeavesTheOldContentOrTheNew) {
     ASSERT_TRUE(files.write(path, old_content));
     std::mt19937 random(1);
@@ -50,48 +73,79 @@ TEST_F(DiskFiles, AProcessKilledWhileSavingLeavesTheOldContentOrTheNew) {
         usleep(random() % 3000);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        const auto content = files.read(path);
+        const std::string content = contentOf(path);
         ASSERT_TRUE(content == old_content || content == new_content) << "after kill " << kills;
     }
+    engine::DiskFiles next_run("", files.writableFolder());
+    ASSERT_TRUE(next_run.write(path, old_content));
+    EXPECT_EQ(names(), std::vector<std::string>{"progress"});
 }
 
-// Whatever was planted where the save writes, it writes beside and renames over, so that nothing
-// outside the folder is written and the progress never becomes a link.
+// Whatever was planted where the save writes, it writes beside under a name of its own and renames
+// over, so that nothing outside the folder is written and the progress never becomes a link.
 TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
     const std::string victim = folder.path() + "victim";
     const struct {
         const char* planted;
+        const char* at;
         void (*plant)(const char* victim, const char* at);
     } cases[] = {
-        {"a link at the draft", [](const char* to, const char* at) { symlink(to, at); }},
-        {"a hard link at the draft", [](const char* to, const char* at) { link(to, at); }},
-        {"a link at the file", [](const char* to, const char* at) { symlink(to, at); }},
+        {"a link", ".new", [](const char* to, const char* at) { symlink(to, at); }},
+        {"a hard link", ".new", [](const char* to, const char* at) { link(to, at); }},
+        {"a folder", ".new", [](const char*, const char* at) { mkdir(at, 0755); }},
+        {"a link at a draft's name", ".new-1-00000000",
+         [](const char* to, const char* at) { symlink(to, at); }},
+        {"a link", "", [](const char* to, const char* at) { symlink(to, at); }},
     };
-    for (const auto& [planted, plant] : cases) {
-        SCOPED_TRACE(planted);
-        std::filesystem::remove(path);
+    for (const auto& [planted, at, plant] : cases) {
+        SCOPED_TRACE(std::string(planted) + " at progress" + at);
+        fs::remove(path);
         ASSERT_TRUE(files.write(victim, old_content));
-        const bool is_at_file = std::string_view(planted).ends_with("file");
-        plant(victim.c_str(), (is_at_file ? path : path + ".new").c_str());
-        ASSERT_TRUE(files.write(path, new_content));
-        EXPECT_EQ(files.read(victim), old_content);
-        EXPECT_FALSE(std::filesystem::is_symlink(path));
-        EXPECT_EQ(files.read(path), new_content);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")));
+        plant(victim.c_str(), (path + at).c_str());
+        engine::DiskFiles run("", files.writableFolder());
+        ASSERT_TRUE(run.write(path, new_content));
+        ASSERT_TRUE(run.write(path, new_content)) << "and again";
+        EXPECT_EQ(contentOf(victim), old_content);
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(contentOf(path), new_content);
+        fs::remove_all(path + at);
     }
 }
 
-TEST_F(DiskFiles, AFileIsReadInPiecesAndGivenASecondNameWithoutACopy) {
+// What is read, named and copied is the file that was opened, whatever takes its path meanwhile.
+TEST_F(DiskFiles, AFileOpenedOnceIsReadNamedAndCopiedAsItWasOpened) {
     ASSERT_TRUE(files.write(path, old_content + new_content));
-    EXPECT_EQ(files.readPart(path, 29'990, 20), std::string(10, 'a') + std::string(10, 'b'));
-    EXPECT_EQ(files.readPart(path, 69'990, 20), std::string(10, 'b'));
-    EXPECT_EQ(files.readPart(path, 80'000, 20), "");
-    EXPECT_EQ(files.readPart(path + "x", 0, 20), std::nullopt);
+    engine::Opened opened = files.open(path);
+    ASSERT_EQ(opened.state, eFileState::File);
+    const engine::OpenFile& file = *opened.file;
+    ASSERT_TRUE(files.addName(file, path, path + ".kept"));
+    EXPECT_FALSE(files.addName(file, path, path + ".kept")) << "nothing that stands is replaced";
 
-    ASSERT_TRUE(files.link(path, path + ".kept"));
-    EXPECT_FALSE(files.link(path, path + ".kept")) << "nothing that stands there is replaced";
-    ASSERT_TRUE(files.write(path, new_content));
-    EXPECT_EQ(files.read(path + ".kept"), old_content + new_content);
+    ASSERT_TRUE(files.write(path, "swapped"));
+    EXPECT_EQ(file.size(), 70'000U);
+    EXPECT_EQ(file.readAt(29'990, 20), std::string(10, 'a') + std::string(10, 'b'));
+    EXPECT_EQ(file.readAt(69'990, 20), std::string(10, 'b'));
+    EXPECT_EQ(file.readAt(80'000, 20), "");
+    ASSERT_TRUE(files.addName(file, path, path + ".other")) << "by its other name";
+    ASSERT_TRUE(files.writeCopy(file, path + ".copy"));
+    EXPECT_EQ(contentOf(path + ".kept"), old_content + new_content);
+    EXPECT_EQ(contentOf(path + ".copy"), old_content + new_content);
+    EXPECT_EQ(contentOf(path + ".other"), old_content + new_content);
+    EXPECT_EQ(contentOf(path), "swapped");
+}
+
+// The bound is of the opened file: a sparse file of 8 GiB is refused, not read.
+TEST_F(DiskFiles, AReadTakesAtMostItsBoundAndSaysWhatStandsThere) {
+    ASSERT_TRUE(files.write(path, old_content));
+    ASSERT_EQ(truncate(path.c_str(), std::int64_t{8} << 30), 0);
+    const engine::FileContent large = files.read(path, 1 << 20);
+    EXPECT_EQ(large.state, eFileState::TooLarge);
+    EXPECT_EQ(large.size, std::uintmax_t{8} << 30);
+
+    const std::string fifo = files.writableFolder() + "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(files.open(fifo).state, eFileState::NotAFile) << "opening it does not wait";
+    EXPECT_EQ(files.open(files.writableFolder() + "none").state, eFileState::Missing);
 }
 
 TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {
@@ -101,22 +155,32 @@ TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {
     const std::string in = files.writableFolder();
     symlink(outside.c_str(), (in + "world_1").c_str());
     symlink((outside + "w.xml").c_str(), (in + "a.xml").c_str());
+    symlink("../outside/w.xml", (in + "up.xml").c_str());
     symlink("progress", (in + "b.xml").c_str());
     symlink("nowhere", (in + "c.xml").c_str());
-    for (const char* name : {"world_1/w.xml", "a.xml", "c.xml"}) {
+    fs::create_directory(in + "folder");
+    for (const char* name : {"world_1/w.xml", "a.xml", "up.xml", "c.xml", "folder"}) {
         SCOPED_TRACE(name);
+        EXPECT_EQ(files.open(in + name).state, eFileState::NotAFile);
         EXPECT_FALSE(files.exists(in + name));
-        EXPECT_EQ(files.readPart(in + name, 0, 10), std::nullopt);
-        EXPECT_EQ(files.size(in + name), std::nullopt);
-        EXPECT_EQ(files.read(in + name), std::nullopt);
-        EXPECT_TRUE(files.isBlocked(in + name));
     }
-    EXPECT_EQ(files.read(in + "b.xml"), new_content) << "a link within the folder is followed";
-    EXPECT_EQ(files.size(in + "b.xml"), new_content.size());
-    EXPECT_FALSE(files.isBlocked(in + "b.xml"));
-    EXPECT_TRUE(files.isBlocked(in)) << "a folder is no file to read";
-    EXPECT_FALSE(files.isBlocked(in + "d.xml"));
-    EXPECT_EQ(files.read(outside + "w.xml"), old_content) << "outside both folders, anything goes";
+    EXPECT_EQ(contentOf(in + "b.xml"), new_content) << "a link within the folder is followed";
+    EXPECT_EQ(files.open(in + "b.xml", eLinks::None).state, eFileState::NotAFile)
+        << "unless no link may be";
+    EXPECT_EQ(contentOf(outside + "w.xml"), old_content) << "outside both folders, anything goes";
+}
+
+// Run as a user whom the file does not let in, even where the tests run with every right.
+TEST_F(DiskFiles, AFileThatMayNotBeOpenedIsUnreadableNotMissing) {
+    ASSERT_TRUE(files.write(path, old_content));
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(files.writableFolder(), fs::perms::all);
+    fs::permissions(path, fs::perms::none);
+    const auto open_as_another_user = [&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(files.open(path).state == eFileState::Unreadable ? 0 : 1);
+    };
+    EXPECT_EXIT(open_as_another_user(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(Profile, AHitCarriesTheSettingsAndIsNotSentWithoutAnEndpoint) {
 
     // What the progress file holds cannot add to a hit.
     device.variables["MORVANE_ANALYTICS_URL"] = "http://hits.test/?";
-    saveTemplateWith({{"ver", "2.5&ea=x"}, {"UniqueId", "me&t=event y"}});
+    saveTemplateWith({{"ver", "2.5&amp;ea=x"}, {"UniqueId", "me&amp;t=event y"}});
     loadProfile().SendStatistic("screenview", "cd=MainMenu");
     EXPECT_THAT(http.urls.back(), AllOf(HasSubstr("&cid=me%26t%3Devent%20y&t=screenview&"),
                                         HasSubstr("&av=2.5%26ea%3Dx&aid=")));
@@ -299,7 +299,13 @@ TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
         cProfile& profile = loadProfile();
         EXPECT_EQ(profile.Gold, 77);
         EXPECT_EQ(profile.levelRecord(0, 2).get<int>("star_count"), 0);
-        EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("datag4.xml.as-read")));
+        // A value too long to be the game's is taken from the shipped file, and said so.
+        const bool has_long_id = content.find(std::string(300, 'a')) != std::string::npos;
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    has_long_id ? testing::Matcher<std::vector<std::string>>(ElementsAre(
+                                      HasSubstr("Setting has a UniqueId longer than 256"),
+                                      HasSubstr("datag4.xml.as-read")))
+                                : ElementsAre(HasSubstr("datag4.xml.as-read")));
         EXPECT_EQ(files.saved("datag4.xml.as-read"), as_read);
         files.setSaved("datag4.xml.as-read", std::nullopt);
 
@@ -329,7 +335,7 @@ TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesKeepsItsProgressAndIsKept
         with("Gold=", "Extra='" + std::string(large, '>') + "\"' "),
         with("</main>", times("<x a='1'/>", large / 10)),
         with("</main>", times("<a>", large / 6) + times("</a >", large / 6)),
-        with("<PlayerBonus", "<!-- > <PlayerBonus Gold='1'/>" + std::string(large, '-') + "-->"),
+        with("<PlayerBonus", "<!-- > <PlayerBonus Gold='1'/>" + std::string(large, '=') + "-->"),
         with("<Progress>",
              "<![CDATA[ > <Progress><world_1><level_1 star_count='3'/></world_1>"
              "</Progress>" +
@@ -363,7 +369,7 @@ TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesKeepsItsProgressAndIsKept
     files.setSaved("datag4.xml", cut);
     EXPECT_EQ(loadProfile().Gold, 30);
     EXPECT_EQ(files.saved("datag4.xml.damaged"), cut);
-    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("datag4.xml: is too large"),
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("datag4.xml: is damaged"),
                                             HasSubstr("keeping it as " + files.writableFolder() +
                                                       "datag4.xml.damaged"))));
 }
@@ -420,7 +426,7 @@ TEST_F(Profile, ALevelPathThatNamesNoPlayableLevelGivesWayToTheShippedOne) {
              "/etc/passwd", "../../../../etc/passwd", "levels/../xml/datag4.xml",
              "levels/world_1/../../../datag4.xml", "xml/board.xml", "levels/world_1",
              "levels/world_1/w_1_99.xml", "levels/%2e%2e/xml/datag4.xml", "levels//elsewhere/w.xml",
-             "levels/world_1/w_1_3.xml&#27;[2J&#10;Warning",
+             "levels/world_1/w_1_3.xml&#9;[2J&#10;Warning",
              "levels/" + std::string(233, 'a') + ".xml", "levels/datag4.xml"}) {
         SCOPED_TRACE(path);
         files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
@@ -434,7 +440,7 @@ TEST_F(Profile, ALevelPathThatNamesNoPlayableLevelGivesWayToTheShippedOne) {
         EXPECT_THAT(*files.saved("datag4.xml"), HasSubstr(kShipped));
     }
     // A level of the player's own, beside the shipped ones.
-    files.setSaved("world_1/mine/w_1_3.xml", "<Board/>");
+    files.setSaved("world_1/mine/w_1_3.xml", "<Board><Background/></Board>");
     files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
                                                     std::regex("w_1_3.xml"), "mine/w_1_3.xml"));
     EXPECT_EQ(loadProfile().levelRecord(0, 2).get<std::string>("levelpath"),

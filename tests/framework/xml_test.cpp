@@ -39,39 +39,62 @@ TEST_F(Xml, ABadValueKeepsTheDefaultAndWarnsWithTheFileName) {
 
 TEST_F(Xml, TheSavedCopyIsPreferredToTheAsset) {
     files.setAsset("xml/sub/a.xml", "<main n='1'/>");
-    const auto document = cXml::loadXML("xml/sub/a.xml");
+    const auto document = cXml::loadXML("xml/sub/a.xml", {"main"});
     document->getElement("main").attribute("n").set_value(2);
     EXPECT_TRUE(document->save());
     EXPECT_THAT(*files.saved("sub/a.xml"), HasSubstr("n=\"2\""));
-    EXPECT_EQ(cXml::loadXML("xml/sub/a.xml")->getNode("main").get<int>("n"), 2);
+    EXPECT_EQ(cXml::loadXML("xml/sub/a.xml", {"main"})->getNode("main").get<int>("n"), 2);
 }
 
-// A level of one's own lies in the writable folder, but one that cannot be read there is not.
-TEST_F(Xml, ASavedCopyThatIsTooLargeOrALinkOutGivesWayToTheAssetWithAWarning) {
-    files.setAsset("levels/world_1/w.xml", "<Board n='1'/>");
-    const std::string largest(cXml::kLargestFile, ' ');
+// A level or a screen of one's own lies in the writable folder, but one that cannot be read there,
+// or lacks what its reader needs, is not read: the shipped file is, with one warning a start.
+TEST_F(Xml, ACopyThatDoesNotReadAsTheShippedFileGivesWayToIt) {
+    files.setAsset("levels/world_1/w.xml", "<Board n='1'><Background/></Board>");
+    const std::string own = "<Board n='2'><Background/></Board>";
+    const std::string largest = own + std::string(cXml::kLargestFile - own.size(), ' ');
     const struct {
-        std::optional<std::string> copy;
+        std::optional<std::string> copy;  // none for a link out
         int read;
         const char* warning;
-    } cases[] = {{"<Board n='2'/>" + largest.substr(14), 2, nullptr},
-                 {"<Board n='2'/>" + largest.substr(13), 1, "world_1/w.xml: is too large"},
-                 {std::nullopt, 1, "world_1/w.xml: is not a file that the game may read"}};
+    } cases[] = {{largest, 2, nullptr},
+                 {largest + ' ', 1, "world_1/w.xml: is too large to be read"},
+                 {std::nullopt, 1, "world_1/w.xml: is not a file that the game may read"},
+                 {"", 1, "world_1/w.xml: is damaged"},
+                 {own.substr(0, 20), 1, "world_1/w.xml: is damaged"},
+                 {"<notaboard/>", 1, "world_1/w.xml: lacks the <Board>"},
+                 {"<Board n='2'/>", 1, "world_1/w.xml: lacks the <Board>"}};
     for (const auto& [copy, read, warning] : cases) {
-        SCOPED_TRACE(copy ? copy->size() : 0);
+        SCOPED_TRACE(copy ? copy->substr(0, 40) : "a link out");
         launchEmptyScene();
         files.setSaved("world_1/w.xml", copy);
         if (!copy) files.plantLinkOut("world_1/w.xml");
         for (int twice = 0; twice < 2; ++twice) {
-            EXPECT_EQ(cXml::loadXML("levels/world_1/w.xml")->getNode("Board").get<int>("n"), read);
+            const auto level = cXml::loadXML("levels/world_1/w.xml", kLevelNeeds);
+            EXPECT_EQ(level->getNode("Board").get<int>("n"), read);
         }
-        EXPECT_EQ(cXml::holdsRoot("levels/world_1/w.xml", "Board"), true);
+        EXPECT_TRUE(cXml::holds("levels/world_1/w.xml", kLevelNeeds));
         if (warning) {
             EXPECT_THAT(std::exchange(warnings, {}),
                         ElementsAre(AllOf(HasSubstr(warning), HasSubstr("levels/world_1/w.xml"))));
         }
         EXPECT_THAT(warnings, IsEmpty());
     }
+
+    launchEmptyScene();
+    files.makeUnreadable("world_1/w.xml");
+    EXPECT_EQ(cXml::loadXML("levels/world_1/w.xml", kLevelNeeds)->getNode("Board").get<int>("n"),
+              1);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("world_1/w.xml: cannot be read")));
+}
+
+// A screen needs every element that its shipped file holds under its root.
+TEST_F(Xml, AScreenCopyThatLacksAnElementOfTheShippedScreenGivesWayToIt) {
+    files.setAsset("xml/s.xml", "<main n='1'><A/><B/></main>");
+    files.setSaved("s.xml", "<main n='2'><B/><A/><C/></main>");
+    EXPECT_EQ(cScreenBuilder("xml/s.xml").root().get<int>("n"), 2);
+    files.setSaved("s.xml", "<main n='2'><A/></main>");
+    EXPECT_EQ(cScreenBuilder("xml/s.xml").root().get<int>("n"), 1);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("s.xml: lacks the <main>")));
 }
 
 TEST_F(Xml, AFileFullOfFaultsWarnsAFewTimesAndThenCounts) {

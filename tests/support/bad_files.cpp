@@ -11,6 +11,7 @@
 #include "flow/level.h"
 #include "framework/localize.h"
 #include "framework/profile.h"
+#include "framework/progress_file.h"
 #include "framework/xml.h"
 #include "support/navigator.h"
 #include "support/players.h"
@@ -71,10 +72,10 @@ void requireShape(pugi::xml_node loaded, pugi::xml_node shipped, pugi::xml_node 
         const std::string field = where + ' ' + std::string(name) + "=\"" + value + '"';
         require(!loaded.attribute(design.name()).empty(), where + " has no " + std::string(name));
         require(value.size() <= 256, field + " is too long");
-        if (isDesignValue(name))
+        if (cProgressFile::isDesignValue(name))
             require(value == design.value(), field + " is not the shipped one");
         if (name == "levelpath" && value != design.value()) {
-            require(cXml::holdsRoot(value, "Board"), field + " names no level");
+            require(cXml::holds(value, kLevelNeeds), field + " names no level");
         }
         if (name == "FistRun") require(value == "0", field + ": the first run was not handled");
         if (name == "Lang")

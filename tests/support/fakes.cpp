@@ -1,6 +1,7 @@
 #include "support/fakes.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -35,76 +36,116 @@ std::string bareName(const std::string& path) { return std::filesystem::path(pat
 
 FakeFiles::FakeFiles() : DiskFiles(MORVANE_ASSET_FOLDER, "memory:/") {}
 
-bool FakeFiles::exists(const std::string& path) const { return size(path).has_value(); }
+namespace {
 
-std::optional<std::uintmax_t> FakeFiles::size(const std::string& path) const {
-    const auto found = m_overlay.find(path);
-    if (found == m_overlay.end()) return DiskFiles::size(path);
-    return found->second ? std::optional<std::uintmax_t>(found->second->size()) : std::nullopt;
+struct FakeOpenFile : engine::OpenFile {
+    explicit FakeOpenFile(std::shared_ptr<const std::string> bytes) : content(std::move(bytes)) {}
+
+    std::uintmax_t size() const override { return content->size(); }
+    std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
+        return content->substr(std::min<std::uintmax_t>(offset, content->size()), most);
+    }
+
+    std::shared_ptr<const std::string> content;
+};
+
+FakeFiles::sEntry entryOf(std::optional<std::string> content) {
+    if (!content) return {};
+    return {engine::eFileState::File, std::make_shared<const std::string>(std::move(*content))};
 }
 
-std::optional<std::string> FakeFiles::read(const std::string& path) const {
-    const auto found = m_overlay.find(path);
-    return found == m_overlay.end() ? DiskFiles::read(path) : found->second;
+std::shared_ptr<const std::string> contentOf(const engine::OpenFile& file) {
+    std::string content;
+    for (std::uintmax_t offset = 0; offset < file.size(); offset += 1 << 20) {
+        content += file.readAt(offset, 1 << 20).value_or("");
+    }
+    return std::make_shared<const std::string>(std::move(content));
 }
 
-std::optional<std::string> FakeFiles::readPart(const std::string& path, std::uintmax_t offset,
-                                               std::size_t most) const {
+}  // namespace
+
+engine::Opened FakeFiles::open(const std::string& path, engine::eLinks links) const {
     const auto found = m_overlay.find(path);
-    if (found == m_overlay.end()) return DiskFiles::readPart(path, offset, most);
-    if (!found->second) return std::nullopt;
-    return found->second->substr(std::min<std::uintmax_t>(offset, found->second->size()), most);
+    if (found == m_overlay.end()) return DiskFiles::open(path, links);
+    if (found->second.state != engine::eFileState::File) return {found->second.state};
+    return {engine::eFileState::File, std::make_unique<FakeOpenFile>(found->second.content)};
 }
 
-bool FakeFiles::isBlocked(const std::string& path) const { return m_links_out.contains(path); }
+bool FakeFiles::mayChange() {
+    if (changes_left == 0) return false;
+    if (changes_left > 0) --changes_left;
+    return writable;
+}
 
 bool FakeFiles::write(const std::string& path, std::string_view content) {
     ++writes;
-    if (!writable) return false;
-    m_overlay[path] = content;
-    m_links_out.erase(path);
-    return true;
-}
-
-bool FakeFiles::rename(const std::string& from, const std::string& to) {
-    if (!writable || (!exists(from) && !isBlocked(from))) return false;
-    m_overlay[to] = read(from);
-    m_overlay[from].reset();
-    m_links_out.erase(to);
-    if (m_links_out.erase(from) > 0) m_links_out.insert(to);
+    if (!mayChange()) return false;
+    m_overlay[path] = {engine::eFileState::File, std::make_shared<const std::string>(content)};
+    changed();
     return true;
 }
 
 // A copy, which reads as a second name does.
-bool FakeFiles::link(const std::string& from, const std::string& to) {
-    if (!writable || !exists(from) || exists(to) || isBlocked(to)) return false;
-    m_overlay[to] = read(from);
+bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*/,
+                        const std::string& to) {
+    if (refuses_names || open(to, engine::eLinks::None).state != engine::eFileState::Missing ||
+        !mayChange()) {
+        return false;
+    }
+    m_overlay[to] = {engine::eFileState::File, contentOf(file)};
+    changed();
+    return true;
+}
+
+bool FakeFiles::writeCopy(const engine::OpenFile& file, const std::string& to) {
+    ++writes;
+    if (!mayChange()) return false;
+    m_overlay[to] = {engine::eFileState::File, contentOf(file)};
+    changed();
+    return true;
+}
+
+bool FakeFiles::moveAside(const std::string& from, const std::string& to) {
+    const auto found = m_overlay.find(from);
+    if (found == m_overlay.end() || found->second.state == engine::eFileState::Missing ||
+        open(to, engine::eLinks::None).state != engine::eFileState::Missing || !mayChange()) {
+        return false;
+    }
+    m_overlay[to] = std::exchange(found->second, {});
+    changed();
     return true;
 }
 
 void FakeFiles::setAsset(const std::string& name, std::optional<std::string> content) {
-    m_overlay[assetFolder() + "hd/" + name] = std::move(content);
+    m_overlay[assetFolder() + "hd/" + name] = entryOf(std::move(content));
 }
 
 std::optional<std::string> FakeFiles::asset(const std::string& name) const {
-    return read(assetFolder() + "hd/" + name);
+    const engine::FileContent file = read(assetFolder() + "hd/" + name, UINTMAX_MAX);
+    return file.state == engine::eFileState::File ? std::optional(file.content) : std::nullopt;
 }
 
 void FakeFiles::setSaved(const std::string& name, std::optional<std::string> content) {
-    m_overlay[writableFolder() + name] = std::move(content);
+    m_overlay[writableFolder() + name] = entryOf(std::move(content));
 }
 
 std::optional<std::string> FakeFiles::saved(const std::string& name) const {
-    return read(writableFolder() + name);
+    const engine::FileContent file =
+        read(writableFolder() + name, UINTMAX_MAX, engine::eLinks::None);
+    return file.state == engine::eFileState::File ? std::optional(file.content) : std::nullopt;
 }
 
 void FakeFiles::plantLinkOut(const std::string& name) {
-    m_overlay[writableFolder() + name].reset();
-    m_links_out.insert(writableFolder() + name);
+    m_overlay[writableFolder() + name] = {engine::eFileState::NotAFile, nullptr};
 }
 
 bool FakeFiles::isLinkOut(const std::string& name) const {
-    return isBlocked(writableFolder() + name);
+    const auto found = m_overlay.find(writableFolder() + name);
+    return found != m_overlay.end() && found->second.state == engine::eFileState::NotAFile;
+}
+
+void FakeFiles::makeUnreadable(const std::string& name) {
+    m_overlay[writableFolder() + name].state = engine::eFileState::Unreadable;
 }
 
 void FakeAudio::playMusic(const std::string& path, bool /*loop*/) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,13 @@ class FakeFiles : public engine::DiskFiles {
 public:
     FakeFiles();
 
-    bool exists(const std::string& path) const override;
-    std::optional<std::uintmax_t> size(const std::string& path) const override;
-    std::optional<std::string> read(const std::string& path) const override;
-    std::optional<std::string> readPart(const std::string& path, std::uintmax_t offset,
-                                        std::size_t most) const override;
-    bool isBlocked(const std::string& path) const override;
+    engine::Opened open(const std::string& path,
+                        engine::eLinks links = engine::eLinks::WithinFolder) const override;
     bool write(const std::string& path, std::string_view content) override;
-    bool rename(const std::string& from, const std::string& to) override;
-    bool link(const std::string& from, const std::string& to) override;
+    bool addName(const engine::OpenFile& file, const std::string& path,
+                 const std::string& to) override;
+    bool writeCopy(const engine::OpenFile& file, const std::string& to) override;
+    bool moveAside(const std::string& from, const std::string& to) override;
 
     /// Replaces an asset such as "xml/board.xml"; nothing makes it missing.
     void setAsset(const std::string& name, std::optional<std::string> content);
@@ -33,17 +32,35 @@ public:
     /// A file of the writable folder, such as "datag4.xml".
     void setSaved(const std::string& name, std::optional<std::string> content);
     std::optional<std::string> saved(const std::string& name) const;
-    /// Plants a link in the writable folder that leads out of it, as the disk's files would show
-    /// it: no file to read, but the name is taken.
+    /// Plants something that is no file to read in the writable folder, such as a link that leads
+    /// out of it: the name is taken, but nothing can be read there.
     void plantLinkOut(const std::string& name);
     bool isLinkOut(const std::string& name) const;
+    /// A file that is there but cannot be opened, as one of another user's without the right.
+    void makeUnreadable(const std::string& name);
 
     bool writable = true;
+    /// As a disk without second names, or a file of another user, does.
+    bool refuses_names = false;
+    /// The changes that may still be made: each write, name, copy and move is one, and once none
+    /// are left every one fails, as they would after the game was killed.
+    long changes_left = -1;
+    /// Called after every change made.
+    std::function<void()> after_change;
     int writes = 0;  ///< tried, of any file
 
+    struct sEntry {
+        engine::eFileState state = engine::eFileState::Missing;
+        std::shared_ptr<const std::string> content;
+    };
+
 private:
-    std::map<std::string, std::optional<std::string>> m_overlay;
-    std::set<std::string> m_links_out;
+    bool mayChange();
+    void changed() const {
+        if (after_change) after_change();
+    }
+
+    std::map<std::string, sEntry> m_overlay;
 };
 
 /// Sounds are recorded by their bare names: "click" for "sounds/click.ogg".

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "flow/app_delegate.h"
 #include "framework/profile.h"
+#include "framework/progress_file.h"
 
 namespace {
 
@@ -61,11 +62,6 @@ long long numberOrFlag(pugi::xml_attribute attribute) {
 
 }  // namespace
 
-bool isDesignValue(std::string_view attribute) {
-    return attribute.starts_with("open_bonus_") || attribute.starts_with("need_open_world_") ||
-           attribute == "Pos" || attribute.ends_with("_max_bonus");
-}
-
 void GameHost::start() {
     quit();
     launch(appInit());
@@ -89,13 +85,13 @@ void GameHost::tilt(Held how) {
 }
 
 void GameHost::setProgress(const char* attribute, long long value) {
-    const ProgressFile progress(files, isDesignValue(attribute));
+    const ProgressFile progress(files, cProgressFile::isDesignValue(attribute));
     progress.field(attribute).set_value(value);
     progress.saveTo(files);
 }
 
 void GameHost::setRecord(int level, const char* attribute, const std::string& value) {
-    const ProgressFile progress(files, isDesignValue(attribute));
+    const ProgressFile progress(files, cProgressFile::isDesignValue(attribute));
     progress.record(level, attribute).set_value(value.c_str());
     progress.saveTo(files);
 }

@@ -13,10 +13,6 @@ inline constexpr std::array kScreenShapes{engine::Size{1280, 720}, engine::Size{
 /// How the device is held. Upright gives the landscape game.
 enum class Held { Left, Right, UpsideDown, Upright };
 
-/// Whether a value of the progress belongs to the game's design, so that the game always takes it
-/// from the shipped file.
-bool isDesignValue(std::string_view attribute);
-
 /// The whole game on the headless host.
 class GameHost : public HeadlessHost {
 public:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/xml.h"
+
+namespace engine {
+class OpenFile;
+}
+
+/// The player's progress file, "datag4.xml" in the writable folder, through its life: read once at
+/// the start into the shape of the shipped file, whatever stands there; what the game will not
+/// keep of it kept aside whole first; then saved by the profile.
+///
+/// At no moment is the file on disk less than the player's progress: an aside copy is a second name
+/// of the file or a whole copy of it, never a move, and where neither can be made the game plays
+/// on without saving over the file, and says so once.
+class cProgressFile {
+public:
+    static constexpr const char* kName = "xml/datag4.xml";
+    /// A file beyond this is not read at all, however little of it is the player's: it is kept
+    /// aside whole, and the game starts afresh.
+    static constexpr std::uintmax_t kLargestRead = std::uintmax_t{64} << 20;
+    /// The longest value that the game writes is an id of 36 characters.
+    static constexpr std::size_t kLongestValue = 256;
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    /// The progress in the shape of the shipped file, with every value in its range, or the
+    /// shipped file when there is none that can be used.
+    static std::unique_ptr<cXml> load();
+    /// Whether the attribute always takes the shipped file's value: the game never writes it.
+    static bool isDesignValue(std::string_view attribute);
+    /// The pieces in which the file is read; the fuzzer makes them small, so that what it tries is
+    /// read across pieces too.
+    static void setPieceSize(std::size_t bytes);
+};
