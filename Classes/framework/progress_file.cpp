@@ -282,13 +282,14 @@ void cProgressReader::bound(pugi::xml_node own, pugi::xml_node out, const char* 
 // Where something stands at every name, the folder is no place for another copy.
 constexpr int kMostAsideNames = 100;
 
-std::size_t g_piece = cProgressFile::kPiece;
+std::size_t g_piece = engine::kFilePiece;
+std::uintmax_t g_large = cXml::kLargestFile;
 
 bool isSameContent(const engine::OpenFile& one, const engine::OpenFile& other) {
     if (one.size() != other.size()) return false;
-    for (std::uintmax_t offset = 0; offset < one.size(); offset += cProgressFile::kPiece) {
-        const auto piece = one.readAt(offset, cProgressFile::kPiece);
-        if (!piece || piece->empty() || piece != other.readAt(offset, cProgressFile::kPiece)) {
+    for (std::uintmax_t offset = 0; offset < one.size(); offset += engine::kFilePiece) {
+        const auto piece = one.readAt(offset, engine::kFilePiece);
+        if (!piece || piece->empty() || piece != other.readAt(offset, engine::kFilePiece)) {
             return false;
         }
     }
@@ -382,7 +383,10 @@ bool cProgressFile::isDesignValue(std::string_view attribute) {
     return rule && rule->kind == eValue::Design;
 }
 
-void cProgressFile::setPieceSize(std::size_t bytes) { g_piece = std::max<std::size_t>(bytes, 1); }
+void cProgressFile::setReading(std::size_t piece, std::uintmax_t large) {
+    g_piece = std::max<std::size_t>(piece, 1);
+    g_large = large;
+}
 
 std::unique_ptr<cXml> cProgressFile::load() {
     std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
@@ -430,9 +434,9 @@ std::unique_ptr<cXml> cProgressFile::load() {
     progress->reportWithheldWarnings();
     progress->document().reset(kept);
     // The save of a file far larger than the game writes leaves out much, whatever it was.
-    if (sieve.heldMore() || reader.heldMore() || file.size() > cXml::kLargestFile) {
+    if (sieve.heldMore() || reader.heldMore() || file.size() > g_large) {
         const std::string why =
-            file.size() > cXml::kLargestFile
+            file.size() > g_large
                 ? engine::concat("is far larger than the game writes (", file.size(),
                                  " bytes); only what the game knows is read from it")
                 : std::string("holds what the game does not know, which it leaves out from now on");

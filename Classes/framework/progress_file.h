@@ -6,11 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services.h"
 #include "framework/xml.h"
-
-namespace engine {
-class OpenFile;
-}
 
 /// The player's progress file, "datag4.xml" in the writable folder, through its life: read once at
 /// the start into the shape of the shipped file, whatever stands there; what the game will not
@@ -27,14 +24,15 @@ public:
     static constexpr std::uintmax_t kLargestRead = std::uintmax_t{64} << 20;
     /// The longest value that the game writes is an id of 36 characters.
     static constexpr std::size_t kLongestValue = 256;
-    static constexpr std::size_t kPiece = std::size_t{1} << 20;
 
     /// The progress in the shape of the shipped file, with every value in its range, or the
     /// shipped file when there is none that can be used.
     static std::unique_ptr<cXml> load();
     /// Whether the attribute always takes the shipped file's value: the game never writes it.
     static bool isDesignValue(std::string_view attribute);
-    /// The pieces in which the file is read; the fuzzer makes them small, so that what it tries is
-    /// read across pieces too.
-    static void setPieceSize(std::size_t bytes);
+    /// How the file is read: in pieces of `piece` bytes, and taken as far larger than the game
+    /// writes beyond `large` bytes, when it is always kept aside before it is saved. The fuzzer
+    /// lowers both, so that what it tries also goes the way of the large files.
+    static void setReading(std::size_t piece = engine::kFilePiece,
+                           std::uintmax_t large = cXml::kLargestFile);
 };

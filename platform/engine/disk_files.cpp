@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kPiece = std::size_t{1} << 20;
 constexpr std::string_view kDraft = ".new";
 
 /// A descriptor that is closed with its owner.
@@ -187,8 +186,8 @@ bool DiskFiles::write(const std::string& path, std::string_view content) {
 
 bool DiskFiles::writeCopy(const OpenFile& file, const std::string& to) {
     return writeThroughDraft(to, [&](int draft) {
-        for (std::uintmax_t offset = 0; offset < file.size(); offset += kPiece) {
-            const std::optional<std::string> piece = file.readAt(offset, kPiece);
+        for (std::uintmax_t offset = 0; offset < file.size(); offset += kFilePiece) {
+            const std::optional<std::string> piece = file.readAt(offset, kFilePiece);
             if (!piece || piece->empty() || !writeAll(draft, *piece)) return false;
         }
         return true;

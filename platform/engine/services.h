@@ -12,6 +12,9 @@
 
 namespace engine {
 
+/// The piece in which large files are read, copied and compared.
+constexpr std::size_t kFilePiece = std::size_t{1} << 20;
+
 /// What stands at a path, as the files layer lets the game see it.
 enum class eFileState {
     Missing,     ///< nothing

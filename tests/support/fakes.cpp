@@ -56,8 +56,8 @@ FakeFiles::sEntry entryOf(std::optional<std::string> content) {
 
 std::shared_ptr<const std::string> contentOf(const engine::OpenFile& file) {
     std::string content;
-    for (std::uintmax_t offset = 0; offset < file.size(); offset += 1 << 20) {
-        content += file.readAt(offset, 1 << 20).value_or("");
+    for (std::uintmax_t offset = 0; offset < file.size(); offset += engine::kFilePiece) {
+        content += file.readAt(offset, engine::kFilePiece).value_or("");
     }
     return std::make_shared<const std::string>(std::move(content));
 }
@@ -72,9 +72,8 @@ engine::Opened FakeFiles::open(const std::string& path, engine::eLinks links) co
 }
 
 bool FakeFiles::mayChange() {
-    if (changes_left == 0) return false;
-    if (changes_left > 0) --changes_left;
-    return writable;
+    const long change = changes++;
+    return writable && change != failing_change && (killed_at < 0 || change < killed_at);
 }
 
 bool FakeFiles::write(const std::string& path, std::string_view content) {

@@ -42,9 +42,12 @@ public:
     bool writable = true;
     /// As a disk without second names, or a file of another user, does.
     bool refuses_names = false;
-    /// The changes that may still be made: each write, name, copy and move is one, and once none
-    /// are left every one fails, as they would after the game was killed.
-    long changes_left = -1;
+    /// Each write, name, copy and move tried is a change, counted from 0. The one numbered
+    /// `failing_change` fails, as on a full disk; from `killed_at` on every one fails, as when the
+    /// game was killed before it.
+    long changes = 0;
+    long failing_change = -1;
+    long killed_at = -1;
     /// Called after every change made.
     std::function<void()> after_change;
     int writes = 0;  ///< tried, of any file

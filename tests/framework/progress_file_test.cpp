@@ -1,0 +1,235 @@
+#include "framework/progress_file.h"
+
+#include <regex>
+
+#include "engine/log.h"
+#include "framework_fixture.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kAsides[] = {"datag4.xml.as-read", "datag4.xml.as-read2",
+                                   "datag4.xml.damaged", "datag4.xml.damaged2"};
+
+struct ProgressFile : FrameworkTest {
+    ~ProgressFile() override { cProgressFile::setReading(); }
+
+    /// The shipped progress with 77 gold, and `more` before the end of its root.
+    std::string progressWith(const std::string& more) const {
+        std::string content = std::regex_replace(*files.asset("xml/datag4.xml"),
+                                                 std::regex("Gold=\"30\""), "Gold=\"77\"");
+        return content.insert(content.find("</main>"), more);
+    }
+    /// Starts with only `content` at the progress file's name.
+    void lay(const std::string& content) {
+        for (const char* aside : kAsides) files.setSaved(aside, std::nullopt);
+        files.setSaved("datag4.xml", content);
+        warnings.clear();
+    }
+    /// Every name that holds exactly `content`.
+    std::vector<std::string> namesHolding(const std::string& content) const {
+        std::vector<std::string> names;
+        for (const char* name : {"datag4.xml", kAsides[0], kAsides[1], kAsides[2], kAsides[3]}) {
+            if (files.saved(name) == content) names.emplace_back(name);
+        }
+        return names;
+    }
+};
+
+// A failure or a kill at any change that the first start makes to the disk leaves the progress
+// file as it was or saved with the player's progress, and the file as it was stays whole under one
+// of the names; the next start then keeps the progress.
+TEST_F(ProgressFile, IsOnDiskWithThePlayersProgressAtEveryStepOfItsFirstStart) {
+    const struct {
+        const char* what;
+        std::string content;
+        bool holds_progress;
+    } cases[] = {
+        {"unknown elements", progressWith("<Notes>a</Notes>"), true},
+        {"far larger", progressWith(std::string(cXml::kLargestFile, ' ') + "<Notes/>"), true},
+        {"damaged", progressWith("<Notes"), false},
+    };
+    for (const auto& [what, content, holds_progress] : cases) {
+        for (const bool refuses_names : {false, true}) {
+            files.refuses_names = refuses_names;
+            lay(content);
+            files.changes = 0;
+            loadProfile().fistrun();
+            const long changes = files.changes;
+            ASSERT_GT(changes, 0) << what;
+            for (long change = 0; change <= changes; ++change) {
+                for (const bool is_kill : {true, false}) {
+                    SCOPED_TRACE(engine::concat(
+                        what, refuses_names ? ", no second names" : "",
+                        is_kill ? ", killed at change " : ", failing change ", change));
+                    lay(content);
+                    files.changes = 0;
+                    (is_kill ? files.killed_at : files.failing_change) = change;
+                    files.after_change = [&] {
+                        const std::optional<std::string> now = files.saved("datag4.xml");
+                        ASSERT_TRUE(now);
+                        if (holds_progress && now != content) {
+                            ASSERT_THAT(*now, HasSubstr("Gold=\"77\""));
+                        }
+                    };
+                    loadProfile().fistrun();
+                    files.after_change = nullptr;
+                    files.killed_at = files.failing_change = -1;
+
+                    EXPECT_THAT(namesHolding(content), Not(IsEmpty())) << "the file as it was";
+                    EXPECT_EQ(loadProfile().Gold, holds_progress ? 77 : 30) << "the next start";
+                    EXPECT_THAT(namesHolding(content), Not(IsEmpty()));
+                    EXPECT_EQ(files.saved("datag4.xml.as-read2"), std::nullopt) << "kept once";
+                    EXPECT_EQ(files.saved("datag4.xml.damaged2"), std::nullopt) << "kept once";
+                }
+            }
+        }
+    }
+}
+
+// Whatever stands at an aside name that is no plain file, a link to the progress file itself
+// among them, is passed over: never taken for a copy, never read or written through.
+TEST_F(ProgressFile, OnlyAPlainFileCountsAsAnAsideCopy) {
+    const std::pair<std::string, const char*> cases[] = {
+        {progressWith("<Notes/>"), "datag4.xml.as-read"},
+        {progressWith(std::string(cXml::kLargestFile, ' ')), "datag4.xml.as-read"},
+        {progressWith("<Notes"), "datag4.xml.damaged"},
+    };
+    for (const auto& [content, aside] : cases) {
+        SCOPED_TRACE(aside);
+        lay(content);
+        files.plantLinkOut(aside);
+        cProfile& profile = loadProfile();
+        profile.fistrun();
+        profile.saveProgress();
+        const std::string kept_as = aside + std::string("2");
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(" as " + files.writableFolder() + kept_as)));
+        EXPECT_EQ(files.saved(kept_as), content);
+        EXPECT_TRUE(files.isLinkOut(aside));
+        EXPECT_NE(files.saved("datag4.xml"), content) << "saved, once kept aside";
+        files.setSaved(aside, std::nullopt);
+    }
+}
+
+// However large, the file is not read beyond a bound: it is kept aside whole by a second name, or
+// left as it is where it cannot be, and the game starts afresh.
+TEST_F(ProgressFile, AFileBeyondWhatIsReadIsKeptAsideUnread) {
+    const std::string content = progressWith(std::string(cProgressFile::kLargestRead, ' '));
+    lay(content);
+    cProfile& profile = loadProfile();
+    EXPECT_TRUE(profile.fistrun());
+    EXPECT_EQ(profile.Gold, 30);
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("datag4.xml: is too large to be read"),
+                                            HasSubstr("keeping it as " + files.writableFolder() +
+                                                      "datag4.xml.damaged"))));
+    EXPECT_EQ(files.saved("datag4.xml.damaged")->size(), content.size());
+    EXPECT_NE(files.saved("datag4.xml")->size(), content.size());
+
+    // A copy of such a file is not made: a whole one takes no bounded time.
+    lay(content);
+    files.refuses_names = true;
+    loadProfile().fistrun();
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("cannot be set aside, so it cannot be saved over")));
+    EXPECT_EQ(files.saved("datag4.xml")->size(), content.size());
+    EXPECT_EQ(files.saved("datag4.xml.damaged"), std::nullopt);
+}
+
+// Such as a file of another user, or one whose disk fails: the game plays, and leaves it alone.
+TEST_F(ProgressFile, AFileThatCannotBeReadIsNotDamagedAndIsLeftAsItIs) {
+    lay(progressWith(""));
+    files.makeUnreadable("datag4.xml");
+    files.writes = 0;
+    cProfile& profile = loadProfile();
+    profile.fistrun();
+    profile.Gold = 5;
+    profile.saveProgress();
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr(
+                    "datag4.xml: cannot be read; the game plays without saving over it")));
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(files.open(files.writableFolder() + "datag4.xml").state,
+              engine::eFileState::Unreadable);
+}
+
+// One grammar for every size, read across pieces of any size: what the game never writes, such as
+// a document type, makes the file damaged, and a fake document within one is never read.
+TEST_F(ProgressFile, IsReadAlikeInPiecesOfAnySizeAndAsALargeFile) {
+    const std::string own = progressWith("");
+    std::string utf16 = "\xff\xfe";
+    for (const char c : std::regex_replace(own, std::regex("UTF-8"), "UTF-16")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string with_nul = own;
+    with_nul.insert(with_nul.find("<Worlds"), 1, '\0');
+    const struct {
+        const char* what;
+        std::string content;
+        int gold;
+    } cases[] = {
+        {"as the game writes it", own, 77},
+        {"in UTF-16", utf16, 77},
+        {"after a document type that holds a fake",
+         "<!DOCTYPE main SYSTEM \"x><main><PlayerBonus Gold='999999'/></main>\">" +
+             own.substr(own.find("<main>")),
+         30},
+        {"with a < in a value", std::regex_replace(own, std::regex("Gold=\"77\""), "Gold=\"<7\""),
+         30},
+        {"with a NUL byte", with_nul, 30},
+        {"with a value twice",
+         std::regex_replace(own, std::regex("Gold=\"77\""), "Gold=\"77\" Gold=\"1\""), 30},
+    };
+    for (const auto& [what, content, gold] : cases) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, engine::kFilePiece}) {
+            for (const std::uintmax_t large : {cXml::kLargestFile, std::uintmax_t{0}}) {
+                SCOPED_TRACE(
+                    engine::concat(what, " in pieces of ", piece, large ? "" : ", as large"));
+                cProgressFile::setReading(piece, large);
+                lay(content);
+                EXPECT_EQ(loadProfile().Gold, gold);
+                const bool is_damaged = gold == 30;
+                EXPECT_THAT(warnings,
+                            is_damaged || !large
+                                ? ElementsAre(HasSubstr(is_damaged ? "is damaged" : "kept as"))
+                                : testing::Matcher<std::vector<std::string>>(IsEmpty()));
+                if (is_damaged) {
+                    EXPECT_EQ(files.saved("datag4.xml.damaged"), content);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ProgressFile, ASwitchIsSavedAsTheGameWritesIt) {
+    std::string content = progressWith("");
+    content = std::regex_replace(content, std::regex("PlayMusic=\"true\""), "PlayMusic=\"0\"");
+    content = std::regex_replace(content, std::regex("PlaySound=\"true\""), "PlaySound=\"1\"");
+    lay(content);
+    const cProfile& profile = loadProfile();
+    EXPECT_FALSE(profile.PlayMusic);
+    EXPECT_TRUE(profile.PlaySound);
+    EXPECT_THAT(*files.saved("datag4.xml"),
+                AllOf(HasSubstr("PlayMusic=\"false\""), HasSubstr("PlaySound=\"true\"")));
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+// The design values come from the same table as every other rule, which the tests take too.
+TEST_F(ProgressFile, EveryValueOfTheShippedFileHasItsRule) {
+    EXPECT_TRUE(cProgressFile::isDesignValue("need_open_world_3"));
+    EXPECT_FALSE(cProgressFile::isDesignValue("Gold"));
+    files.setAsset("xml/datag4.xml",
+                   std::regex_replace(*files.asset("xml/datag4.xml"), std::regex("<PlayerBonus "),
+                                      "<PlayerBonus Unruled=\"1\" "));
+    lay(*files.asset("xml/datag4.xml"));
+    loadProfile();
+    EXPECT_THAT(warnings, Contains(HasSubstr("no rule for /main/PlayerBonus Unruled")));
+}
+
+}  // namespace
