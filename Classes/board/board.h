@@ -74,6 +74,9 @@ public:
     /// Call it once, after `loadXML`. A bad record is skipped with a warning; the result is false
     /// when the file holds no level at all.
     bool loadStartFromXML(const std::string& path);
+    /// The cell that a record of a level file stands on: its `Pos` must be two whole numbers on
+    /// the grid, and a record without one stands on the first cell. Quiet.
+    static std::optional<sGridPos> recordCell(const cXmlNode& record);
 
     // moves.cpp
 

@@ -1,6 +1,9 @@
 // Reading a level file into a new board.
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "board/board.h"
 #include "engine/log.h"
@@ -19,12 +22,12 @@ void skip(const cXmlNode& record, const char* attribute, const char* reason) {
                                record.get<std::string>(attribute), "\" ", reason));
 }
 
-std::optional<sGridPos> readPosition(const cXmlNode& record) {
-    const auto pos = record.get<Vec2>("Pos");
-    if (pos.x >= 0 && pos.x < kBoardWidth && pos.y >= 0 && pos.y < kBoardHeight) {
-        return sGridPos{static_cast<int>(pos.x), static_cast<int>(pos.y)};
-    }
-    skip(record, "Pos", "is off the grid");
+/// One number of a place: the whole of its token, a whole number from 0 up to `end`.
+std::optional<int> readGridNumber(const std::string& token, int end) {
+    char* rest = nullptr;
+    const double number = std::strtod(token.c_str(), &rest);
+    const bool is_whole = !token.empty() && *rest == '\0' && number == std::floor(number);
+    if (is_whole && number >= 0 && number < end) return static_cast<int>(number);
     return std::nullopt;
 }
 
@@ -83,9 +86,27 @@ bool cBoard::loadStartFromXML(const std::string& path) {
     return static_cast<bool>(level);
 }
 
+// Cut at single blanks as a point is, but each number must be whole and on the grid: truncating
+// "3.5" or reading "q" as 0 would put the record on a cell that it does not name.
+std::optional<sGridPos> cBoard::recordCell(const cXmlNode& record) {
+    std::string pos;
+    if (!record.getAtribute(pos, "Pos")) return sGridPos{};
+    const std::size_t blank = pos.find(' ');
+    if (blank == std::string::npos) return std::nullopt;
+    const std::string y_token = pos.substr(blank + 1, pos.find(' ', blank + 1) - blank - 1);
+    const auto x = readGridNumber(pos.substr(0, blank), kBoardWidth);
+    const auto y = readGridNumber(y_token, kBoardHeight);
+    if (x && y) return sGridPos{*x, *y};
+    return std::nullopt;
+}
+
 void cBoard::readList(const cXmlNode& list, RecordReader read) {
     for (const cXmlNode& record : list.children()) {
-        if (const auto at = readPosition(record)) (this->*read)(record, cellAt(*at));
+        if (const auto at = recordCell(record)) {
+            (this->*read)(record, cellAt(*at));
+        } else {
+            skip(record, "Pos", "names no cell of the grid");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "engine/log.h"
 #include "flow/level.h"
 #include "framework/pause.h"
@@ -106,6 +107,8 @@ void cPreStartMenu::loadStartFromXML(const std::string& level_path) {
     const auto level = cXml::loadXML(level_path, kLevelNeeds);
     std::vector<std::size_t> kinds;
     for (const cXmlNode& bonus : level->getNode("Board").getElem("Bonus").children()) {
+        // The board leaves out a bonus that stands on no cell, and so offers none.
+        if (!cBoard::recordCell(bonus)) continue;
         const auto kind = static_cast<std::size_t>(bonus.get<int>("Type"));
         if (kind >= m_bonus_looks.size() || std::ranges::count(kinds, kind) > 0) continue;
         kinds.push_back(kind);

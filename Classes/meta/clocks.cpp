@@ -40,8 +40,11 @@ std::string nextLifeText() {
     return engine::concat(left / kMinute, sixtieths(left));
 }
 
+// As with lives, a clock that was set back counts as a wait that is over: the chest is due at once,
+// and taking it starts the day afresh.
 std::int64_t secondsToDailyChest() {
-    return kDailyChestWait - (wallClockSeconds() - profile().TimeWaitDayBonus);
+    const std::int64_t waited = wallClockSeconds() - profile().TimeWaitDayBonus;
+    return waited < 0 ? -1 : kDailyChestWait - waited;
 }
 
 std::string dailyChestText() {

@@ -1,3 +1,9 @@
+#include <array>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "board_fixture.h"
 #include "engine/log.h"
 
@@ -48,6 +54,67 @@ TEST_F(LevelFile, ABadRecordIsSkippedWithAWarning) {
         EXPECT_TRUE(match().middleObjects().empty() && match().helpTargets().empty());
         EXPECT_THAT(std::exchange(game.warnings, {}),
                     ElementsAre(AllOf(HasSubstr("w_1_1.xml"), HasSubstr("Odd"))));
+    }
+}
+
+// Truncated, or read as 0 where it is no number, each of these would name a cell.
+TEST_F(LevelFile, ARecordThatNamesNoCellIsSkippedWhateverItsList) {
+    const std::map<std::string, std::string> records{
+        {"Background", "<A Pos='3 3' Type='1'/>"},
+        {"StartFishki", "<A Pos='1 1'/><A Pos='2 1' Player='1'/>"},
+        {"BlackHole", "<A Pos='4 4'/>"},
+        {"FrozenStatue", "<A Pos='5 5'/>"},
+        {"Middly", "<A Pos='6 6' Type='1'/>"},
+        {"Star", "<A Pos='7 0'/>"},
+        {"GreenLine", "<A Pos='8 0'/>"},
+        {"BlackKing", "<A Pos='8 1'/>"},
+        {"Bonus", "<A Pos='8 2'/>"},
+        {"HelpHand", ""},
+    };
+    // What a record of each list would put on a cell, were it placed.
+    const std::map<std::string, std::string> odd_attributes{
+        {"Background", "Type='1'"}, {"Middly", "Type='1'"}, {"StartFishki", "Player='1'"}};
+    const auto level = [&](const std::string& odd_list, const std::string& odd_record) {
+        std::string lists;
+        for (const auto& [list, good] : records) {
+            const std::string odd = list == odd_list ? odd_record : "";
+            lists += engine::concat('<', list, '>', odd, good, "</", list, '>');
+        }
+        return lists;
+    };
+    const auto everything = [] {
+        std::vector<std::pair<const engine::Texture*, Rect>> floors;
+        for (const sBoardCell& place : match().cells()) {
+            floors.emplace_back(place.floor_picture->sprite().texture().get(),
+                                place.floor_picture->lookRect());
+        }
+        const std::array counts{match().pieceCount(ePlayerWhite),
+                                match().pieceCount(ePlayerBlack),
+                                static_cast<int>(match().middleObjects().size()),
+                                static_cast<int>(match().statues().size()),
+                                static_cast<int>(match().greenLines().size()),
+                                static_cast<int>(match().kings().size()),
+                                static_cast<int>(match().helpTargets().size())};
+        return std::tuple{drawBoard({kBoardWidth - 1, kBoardHeight - 1}), floors, counts};
+    };
+    load(level("", ""));
+    const auto expected = everything();
+    ASSERT_EQ(std::get<0>(expected),
+              ". . . . . . > . . / . . . . . F . . . / . . . . # . . . . / "
+              ". . . . . . . . . / . . . . . . . . 0 / . w b . . . . . K / "
+              ". . . . . . . * g");
+
+    for (const char* place : {"nan nan", "q q", "3.5 2", "9 0", "0 7", "-1 0", "1e9 1", "3", ""}) {
+        for (const auto& [list, good] : records) {
+            SCOPED_TRACE(engine::concat(list, " at \"", place, '"'));
+            const auto found = odd_attributes.find(list);
+            const std::string extra = found == odd_attributes.end() ? "" : ' ' + found->second;
+            load(level(list, engine::concat("<Odd Pos='", place, "'", extra, "/>")));
+            EXPECT_EQ(everything(), expected);
+            EXPECT_THAT(
+                std::exchange(game.warnings, {}),
+                ElementsAre(AllOf(HasSubstr("w_1_1.xml"), HasSubstr("Odd"), HasSubstr("Pos"))));
+        }
     }
 }
 

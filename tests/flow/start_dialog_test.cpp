@@ -1,4 +1,6 @@
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "flow_fixture.h"
 
@@ -65,6 +67,30 @@ TEST_F(StartDialog, ShowsEachKindOfBonusOnceInTheOrderOfTheFile) {
     tapLevel(1);
     EXPECT_EQ(lookOf("BonusPlace1"), bomb);
     EXPECT_FALSE(sees("BonusPlace2"));
+}
+
+TEST_F(StartDialog, OffersNoBonusThatTheBoardLeavesOut) {
+    setCampaignAt(2);
+    files.setAsset(levelPath(2),
+                   "<Board><Bonus><B Pos='nan nan' Type='5'/><B Pos='q q' Type='3'/>"
+                   "<B Pos='3.5 2' Type='2'/><B Pos='9 0' Type='1'/><B Pos='3' Type='4'/>"
+                   "<B Pos='4 4' Type='0'/></Bonus></Board>");
+    files.setAsset(levelPath(1), "<Board><Bonus><B Pos='4 4' Type='0'/></Bonus></Board>");
+    startAndPlay();
+    const auto offered = [&](int level) {
+        tapLevel(level);
+        std::vector<std::pair<const engine::Texture*, Rect>> looks;
+        for (const char* place : {"BonusPlace1", "BonusPlace2"}) {
+            if (!sees(place)) continue;
+            const cPicture& picture = *findPicture(place);
+            looks.emplace_back(picture.sprite().texture().get(), picture.lookRect());
+        }
+        tap("xml/prestartmenu.xml>Exit");
+        return looks;
+    };
+    const auto bomb_alone = offered(1);
+    ASSERT_EQ(bomb_alone.size(), 1U);
+    EXPECT_EQ(offered(2), bomb_alone);
 }
 
 }  // namespace

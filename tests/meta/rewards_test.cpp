@@ -147,6 +147,27 @@ TEST_F(Chests, TheDailyOneCountsDownAndComesOnceADay) {
     EXPECT_TRUE(mapIsFree());
 }
 
+// A clock once set forward and then back again, as lives take it: the wait is over.
+TEST_F(Chests, TheDailyOneIsDueWhenTheClockIsBehindTheTimeItWasTaken) {
+    for (const std::chrono::seconds ahead : {60s, 3600s, 1'000'000'000s}) {
+        SCOPED_TRACE(ahead.count());
+        setProgress("TimeWaitDayBonus", now() + ahead.count());
+        startAndPlay();
+        EXPECT_TRUE(comesUp("RedyIco"));
+        EXPECT_EQ(textOf("SundukButton"), "");
+
+        tap("SundukButton");
+        EXPECT_TRUE(comesUp("sunduk_one"));
+        EXPECT_EQ(textOf("xml/sundukmenu.xml>time_txt"), "");
+        tap("sunduk_one");
+        EXPECT_NEAR(savedProgress("TimeWaitDayBonus"), now(), 1);
+        tapIn(kChestMenu, "Play");
+        run(1.1F);
+        EXPECT_FALSE(sees("RedyIco"));
+        EXPECT_THAT(textOf("SundukButton"), testing::StartsWith("23:59:5"));
+    }
+}
+
 TEST_F(Chests, ItsButtonHidesItsCaptionAndAnOpenCountdownStopsAtItsLastSecond) {
     startAndPlay();
     device.clock = std::chrono::seconds(player().TimeWaitDayBonus) + 24h - 10s;
