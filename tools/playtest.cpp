@@ -11,6 +11,7 @@
 #include <span>
 #include <thread>
 
+#include "framework/xml.h"
 #include "support/players.h"
 
 namespace {
@@ -48,7 +49,12 @@ bool work(const Request& request, std::atomic<std::size_t>& next, std::span<Game
         const std::string& level = request.levels[batch / kPlayers.size()];
         const int index = std::max(shippedIndex(level), 0);
         const auto first_level = game.files.asset(levelPath(0));
-        if (shippedIndex(level) < 0) game.files.setAsset(levelPath(0), game.files.read(level));
+        if (shippedIndex(level) < 0) {
+            engine::FileContent own = game.files.read(level, cXml::kLargestFile);
+            game.files.setAsset(levelPath(0), own.state == engine::eFileState::File
+                                                  ? std::optional(std::move(own.content))
+                                                  : std::nullopt);
+        }
         for (int seed = 0; seed < request.games && game.warnings.empty(); ++seed) {
             results[batch * request.games + seed] =
                 playSeededGame(game, index, kPlayers[batch % kPlayers.size()], seed + 1);

@@ -469,3 +469,41 @@ TEST_F(Map, TakesEachLevelsRecordByItsNameHoweverTheFileHoldsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy in the writable folder is read in place of the shipped file only when it reads as one;
+// otherwise the shipped file is, with one warning a start.
+TEST_F(Map, ABrokenCopyOfItsFileOrOfALevelsGivesWayToTheShippedOne) {
+    const std::string world = files.asset("levels/world_1.xml").value();
+    for (const std::string& copy :
+         {std::string(), std::string("<notaworld/>"), world.substr(0, 2000)}) {
+        SCOPED_TRACE(copy.substr(0, 20));
+        files.setSaved("world_1.xml", copy);
+        startAndPlay();
+        EXPECT_TRUE(findPicture("level_6")->sprite().texture()) << "its levels are drawn";
+        EXPECT_TRUE(findPicture("player_def")->sprite().texture()) << "and the player's marker";
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    testing::ElementsAre(testing::HasSubstr("world_1.xml: ")));
+    }
+    files.setSaved("world_1.xml", std::nullopt);
+
+    const std::string level = files.asset("levels/world_1/w_1_6.xml").value();
+    for (const std::string& copy :
+         {std::string(), std::string("<notaboard/>"), level.substr(0, 900)}) {
+        SCOPED_TRACE(copy.substr(0, 20));
+        files.setSaved("world_1/w_1_6.xml", copy);
+        setProgress("Life", 5);
+        startAndPlay();
+        tapLevel();
+        ASSERT_TRUE(comesUp(kStartDialog));
+        tapIn(kStartDialog, "Play");
+        playToFirstTurn(*this);
+        EXPECT_TRUE(cLevel::getInstance()->m_board) << "the level is played";
+        EXPECT_EQ(player().Life, 4);
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    testing::ElementsAre(testing::HasSubstr("world_1/w_1_6.xml: ")));
+    }
+}
+
+}  // namespace

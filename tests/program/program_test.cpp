@@ -23,7 +23,9 @@ struct Program : testing::Test {
     }
 
     std::string progress() const {
-        return engine::DiskFiles("", "").read(home.path() + "morvane/datag4.xml").value_or("");
+        return engine::DiskFiles("", "")
+            .read(home.path() + "morvane/datag4.xml", UINTMAX_MAX)
+            .content;
     }
 
     /// Clicks all over the board, where the dialogs' buttons are too, and never on the bar. The

@@ -136,20 +136,59 @@ void playSomeTurns(GameHost& game) {
 
 }  // namespace
 
-void playWithProgressFile(const std::string& content) {
-    std::srand(1);
-    GameHost game;
+namespace {
+
+void prepareGame(GameHost& game, const std::string& content) {
     const std::string one_move = wonLevel().xml();
     for (int level = 0; level < kLevelCount; ++level)
         game.files.setAsset(levelPath(level), one_move);
     game.files.setSaved("datag4.xml", content);
+}
+
+bool saysDamaged(const GameHost& game) {
+    return std::ranges::any_of(game.warnings, [](const std::string& line) {
+        return line.find("datag4.xml: is damaged") != line.npos;
+    });
+}
+
+struct sLoaded {
+    bool is_damaged = false;
+    std::string text;
+};
+
+// Read in small pieces, and taken for a file far larger than the game writes: it is then kept
+// aside whole, unless it is damaged.
+sLoaded loadAsALargeFile(const std::string& content) {
+    cProgressFile::setReading(1 + content.size() % 61, 0);
+    GameHost game;
+    prepareGame(game, content);
     game.start();
-    if (!isXml(content)) {
-        requireWarningAbout(game, "datag4.xml");
-        if (game.files.saved("datag4.xml.damaged") != content) {
-            throw std::runtime_error("the damaged progress was not kept");
-        }
+    cProgressFile::setReading();
+    const sLoaded loaded{saysDamaged(game), cLevel::getInstance()->m_progress->text()};
+    if (!loaded.is_damaged) {
+        require(game.files.saved("datag4.xml.as-read") == content,
+                "read as a large file, it is not kept aside whole");
     }
+    return loaded;
+}
+
+}  // namespace
+
+void playWithProgressFile(const std::string& content) {
+    const sLoaded as_large = loadAsALargeFile(content);
+    std::srand(1);
+    GameHost game;
+    prepareGame(game, content);
+    game.start();
+    const bool is_damaged = saysDamaged(game);
+    if (!isXml(content)) require(is_damaged, "what is no XML is not called damaged");
+    if (is_damaged) {
+        require(game.files.saved("datag4.xml.damaged") == content,
+                "the damaged progress was not kept");
+    }
+    require(as_large.is_damaged == is_damaged, "read as a large file, it is damaged otherwise");
+    require(is_damaged || as_large.text == cLevel::getInstance()->m_progress->text(),
+            "read as a large file, it loads otherwise");
     requireSoundProgress(game);
     findWayToLevel(game);
     playSomeTurns(game);
