@@ -409,12 +409,16 @@ std::unique_ptr<cXml> cProgressFile::load() {
     auto progress = std::make_unique<cXml>(kName);
     progress->setSourceName(path);
     cProgressSieve sieve(shipped->document(), kLongestValue, progress->document());
-    for (std::uintmax_t offset = 0;;) {
-        const std::optional<std::string> piece = file.readAt(offset, g_piece);
+    // A piece that ends within the same part as the one before comes twice as large, so that a
+    // part larger than a piece, such as one long value, is parsed again only a few times.
+    for (std::uintmax_t offset = 0, size = g_piece;;) {
+        const std::optional<std::string> piece = file.readAt(offset, size);
         if (!piece) return playWithoutSaving(std::move(shipped), path, "cannot be read");
         offset += piece->size();
         const bool is_last = piece->empty() || offset >= file.size();
+        const std::size_t parts = sieve.parts();
         if (!sieve.take(*piece, is_last) || is_last) break;
+        size = sieve.parts() == parts ? std::min<std::uintmax_t>(size * 2, kLargestRead) : g_piece;
     }
     const auto holds = [&](const char* element) {
         return !progress->document().first_element_by_path(element).empty();

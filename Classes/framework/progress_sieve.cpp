@@ -12,6 +12,8 @@ cProgressSieve::cProgressSieve(pugi::xml_node shape, std::size_t longest_value, 
     XML_SetCharacterDataHandler(m_parser.get(), onText);
     XML_SetStartCdataSectionHandler(m_parser.get(), onSection);
     XML_SetStartDoctypeDeclHandler(m_parser.get(), onDocumentType);
+    XML_SetCommentHandler(m_parser.get(), onOther);
+    XML_SetProcessingInstructionHandler(m_parser.get(), onInstruction);
 }
 
 bool cProgressSieve::take(std::string_view piece, bool is_last) {
@@ -36,6 +38,7 @@ void cProgressSieve::onStart(void* sieve, const XML_Char* name, const XML_Char**
 }
 
 void cProgressSieve::start(const char* name, const char** attributes) {
+    ++m_parts;
     if (m_skipped > 0) {
         if (++m_skipped > kDeepest) refuse("it is nested too deep");
         return;
@@ -62,6 +65,7 @@ void cProgressSieve::start(const char* name, const char** attributes) {
 
 void cProgressSieve::onEnd(void* sieve, const XML_Char* /*name*/) {
     auto& self = *static_cast<cProgressSieve*>(sieve);
+    ++self.m_parts;
     if (self.m_skipped > 0) {
         --self.m_skipped;
     } else if (self.m_kept.size() > 1) {
@@ -72,6 +76,7 @@ void cProgressSieve::onEnd(void* sieve, const XML_Char* /*name*/) {
 // Text is nothing that the game writes, but the line breaks and indents between its elements.
 void cProgressSieve::onText(void* sieve, const XML_Char* text, int length) {
     auto& self = *static_cast<cProgressSieve*>(sieve);
+    ++self.m_parts;
     const std::string_view piece(text, static_cast<std::size_t>(length));
     if (self.m_skipped == 0 && piece.find_first_not_of(" \t\r\n") != piece.npos) {
         self.m_held_more = true;
@@ -81,6 +86,14 @@ void cProgressSieve::onText(void* sieve, const XML_Char* text, int length) {
 void cProgressSieve::onSection(void* sieve) {
     auto& self = *static_cast<cProgressSieve*>(sieve);
     if (self.m_skipped == 0) self.m_held_more = true;
+}
+
+void cProgressSieve::onOther(void* sieve, const XML_Char*) {
+    ++static_cast<cProgressSieve*>(sieve)->m_parts;
+}
+
+void cProgressSieve::onInstruction(void* sieve, const XML_Char*, const XML_Char*) {
+    ++static_cast<cProgressSieve*>(sieve)->m_parts;
 }
 
 void cProgressSieve::onDocumentType(void* sieve, const XML_Char*, const XML_Char*, const XML_Char*,

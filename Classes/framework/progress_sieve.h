@@ -27,6 +27,9 @@ public:
     bool heldMore() const { return m_held_more; }
     /// Why the file cannot be read, once `take` gave false.
     const std::string& fault() const { return m_fault; }
+    /// How many parts of the file were parsed whole: a piece that adds none ends within one part,
+    /// which the parser reads again from its start with the next piece.
+    std::size_t parts() const { return m_parts; }
 
 private:
     struct sKept {
@@ -42,6 +45,8 @@ private:
     static void XMLCALL onEnd(void* sieve, const XML_Char* name);
     static void XMLCALL onText(void* sieve, const XML_Char* text, int length);
     static void XMLCALL onSection(void* sieve);
+    static void XMLCALL onOther(void* sieve, const XML_Char*);
+    static void XMLCALL onInstruction(void* sieve, const XML_Char*, const XML_Char*);
     static void XMLCALL onDocumentType(void* sieve, const XML_Char*, const XML_Char*,
                                        const XML_Char*, int);
     void start(const char* name, const char** attributes);
@@ -52,5 +57,6 @@ private:
     std::vector<sKept> m_kept;
     std::size_t m_skipped = 0;  // how deep within an element that is not kept
     bool m_held_more = false;
+    std::size_t m_parts = 0;
     std::string m_fault;
 };
