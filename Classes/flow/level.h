@@ -95,7 +95,7 @@ public:
     static void pauseWorldForMenu();
 
     static void ClickTeleport(const sClick& click);
-    /// The sender's user data is its `sLevelCell`.
+    /// The sender's user data is its `sWorldCell`.
     static void ClickStartGame(const sClick& click);
 
     std::unique_ptr<cXml> m_progress;

@@ -2,15 +2,10 @@
 
 #include <string>
 
-#include "framework/basics.h"
-
-class cPicture;
-
-/// One level on the world map. Its pictures belong to the map that filled it, and go with that map.
+/// What names a level and what the player holds of it. Plain values and nothing of any screen, so
+/// that a menu may keep a copy for as long as it likes: the map that showed the level may be
+/// rebuilt under the menu. The map's pictures of a level are in its `sWorldCell`.
 struct sLevelCell {
-    Vec2 position;
-    cPicture* button = nullptr;
-    cPicture* stars_picture = nullptr;
     int star_count = 0;
     bool open = false;
     std::string level_path;
@@ -20,7 +15,6 @@ struct sLevelCell {
     bool chest_enabled = false;
     bool chest_opened = false;
     int chest_size = 0;
-    cPicture* icon = nullptr;  ///< of the chest or the wheel
     bool wheel_enabled = false;
     bool wheel_used = false;
     int wheel_size = 0;

@@ -48,12 +48,6 @@ int winScore(const cBoard& board) {
     return score;
 }
 
-// A copy outlives the map that owns the record's pictures.
-sLevelCell withoutPictures(sLevelCell cell) {
-    cell.button = cell.stars_picture = cell.icon = nullptr;
-    return cell;
-}
-
 }  // namespace
 
 void cLevel::runSeasonMenu() {
@@ -71,7 +65,7 @@ void cLevel::runSeasonMenu() {
 }
 
 void cLevel::runSinglePlayer(const sLevelCell* cell, bool reentry) {
-    if (!reentry) m_current_cell = withoutPictures(*cell);
+    if (!reentry) m_current_cell = *cell;
     behindCurtain(ePreloadRunSinglePlayer, [this] { startLevel(); });
 }
 
@@ -120,7 +114,7 @@ void cLevel::restartSinglePlayer() {
     }
     behindCurtain(ePreloadRestartSinglePlayer, [this] {
         returnToPausedMap();
-        m_shop->ShowNoMoreLifeMenu(&m_current_cell);
+        m_shop->ShowNoMoreLifeMenu(m_current_cell);
     });
 }
 
@@ -132,7 +126,7 @@ void cLevel::nextSinglePlayer() {
             m_world->set_move_profile();
         } else {
             m_world->set_focus_map(m_next_cell.level);
-            m_start_dialog->ShowMenu(&m_next_cell, false);
+            m_start_dialog->ShowMenu(m_next_cell, false);
         }
     });
 }
@@ -221,10 +215,11 @@ void cLevel::ClickTeleport(const sClick& click) {
 }
 
 void cLevel::ClickStartGame(const sClick& click) {
-    sLevelCell* const cell = click.sender.userData<sLevelCell>();
+    const sWorldCell& cell = *click.sender.userData<sWorldCell>();
+    const sLevelCell& record = cell.record;
     click.sender.showPicture();
-    if (cell->icon && (cell->wheel_enabled || cell->chest_enabled)) cell->icon->showPicture();
-    if (getInstance()->m_profile->Level < cell->global) return;
+    if (cell.icon && (record.wheel_enabled || record.chest_enabled)) cell.icon->showPicture();
+    if (getInstance()->m_profile->Level < record.global) return;
     pauseWorldForMenu();
-    getInstance()->m_start_dialog->ShowMenu(cell, false);
+    getInstance()->m_start_dialog->ShowMenu(record, false);
 }

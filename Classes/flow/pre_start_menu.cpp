@@ -56,10 +56,10 @@ bool cPreStartMenu::loadFromXML(const std::string& path) {
     return true;
 }
 
-void cPreStartMenu::ShowMenu(sLevelCell* cell, bool skipOffers) {
+void cPreStartMenu::ShowMenu(const sLevelCell& cell, bool skipOffers) {
     const cLevel& controller = *cLevel::getInstance();
     cProfile& profile = *controller.m_profile;
-    if (cell->level >= kLevelsPerWorld) {
+    if (cell.level >= kLevelsPerWorld) {
         controller.m_teleport_menu->ShowMenu();
     } else if (isWheelTutorialDue(profile)) {
         HideMenu();
@@ -69,37 +69,37 @@ void cPreStartMenu::ShowMenu(sLevelCell* cell, bool skipOffers) {
         profile.OffMenuLastLevel = profile.Level;
         profile.saveProgress();
         controller.m_shop->ShowBuyOffMenu();
-    } else if (!skipOffers && cell->chest_enabled && !cell->chest_opened) {
+    } else if (!skipOffers && cell.chest_enabled && !cell.chest_opened) {
         controller.m_chest_menu->ShowMenu(cell);
-    } else if (!skipOffers && cell->wheel_enabled && !cell->wheel_used) {
+    } else if (!skipOffers && cell.wheel_enabled && !cell.wheel_used) {
         controller.m_fortune_menu->ShowMenu(cell);
     } else if (isInvitationDue(profile)) {
         controller.m_like_menu->ShowMenu(cell);
     } else if (profile.Life <= 0) {
         controller.m_shop->ShowNoMoreLifeMenu(cell);
     } else {
-        showDialog(*cell);
+        showDialog(cell);
     }
 }
 
-void cPreStartMenu::showDialog(sLevelCell& cell) {
+void cPreStartMenu::showDialog(const sLevelCell& cell) {
+    m_cell = cell;
     const cLevel& controller = *cLevel::getInstance();
     controller.m_side_menu->setPauseWorld();
     showPicture();
     m_play->showPictureAfterAnotherPicture(*this, 0);
-    m_play->setUserData(&cell);
     m_exit->showPictureAfterAnotherPicture(*this, 0);
     m_shadow->showPicture();
     m_light->showPicture();
 
-    const int stars = controller.bestStars(cell);
+    const int stars = controller.bestStars(m_cell);
     if (stars > 0) m_stars[0]->showPictureAfterAnotherPicture(*this, 0);
     if (stars > 1) m_stars[1]->showPictureAfterAnotherPicture(*this, 0);
     if (stars > 2) m_stars[2]->showPicture();
 
-    m_level_numbers->setText(levelNumbers(cell.world, cell.level));
+    m_level_numbers->setText(levelNumbers(m_cell.world, m_cell.level));
     m_level_numbers->setVisible(true);
-    loadStartFromXML(cell.level_path);
+    loadStartFromXML(m_cell.level_path);
     updateOrient(controller.m_angle);
 }
 
@@ -133,7 +133,8 @@ void cPreStartMenu::HideMenu() {
 void cPreStartMenu::ClickPlay(const sClick& click) {
     click.sender.setVisible(false);
     cPause::getInstance()->unPause();
-    cLevel::getInstance()->runSinglePlayer(click.sender.userData<sLevelCell>(), false);
+    cLevel& controller = *cLevel::getInstance();
+    controller.runSinglePlayer(&controller.m_start_dialog->m_cell, false);
 }
 
 void cPreStartMenu::ClickExit(const sClick&) {

@@ -185,8 +185,8 @@ cXmlNode cProfile::levelRecord(int world, int level) const {
     return worldRecord(world).getElem(engine::concat("level_", level + 1).c_str());
 }
 
-void cProfile::markUsed(int level, const char* enabled_flag, const char* used_flag) {
-    const pugi::xml_node record = levelRecord(World, level).getXmlNode();
+void cProfile::markUsed(int world, int level, const char* enabled_flag, const char* used_flag) {
+    const pugi::xml_node record = levelRecord(world, level).getXmlNode();
     record.attribute(enabled_flag).set_value(0);
     record.attribute(used_flag).set_value(1);
 }

@@ -52,10 +52,13 @@ public:
     /// A world's and a level's element in the progress document, or none. Both count from 0.
     cXmlNode worldRecord(int world) const;
     cXmlNode levelRecord(int world, int level) const;
-    /// Mark the chest or the wheel of a level of the current world as used. The caller saves, with
-    /// the prize.
-    void updateSunduk(int level) { markUsed(level, "Sunduk_enable", "Sunduk_open"); }
-    void updateFortune(int level) { markUsed(level, "Fortune_enable", "Fortune_open"); }
+    /// Mark the chest or the wheel of a level as used. The caller saves, with the prize.
+    void updateSunduk(int world, int level) {
+        markUsed(world, level, "Sunduk_enable", "Sunduk_open");
+    }
+    void updateFortune(int world, int level) {
+        markUsed(world, level, "Fortune_enable", "Fortune_open");
+    }
 
     void SendStatistic(const std::string& type, const std::string& extra) const;
     void SendStatistic(const std::string& type, const std::string& extra, int number) const;
@@ -99,7 +102,7 @@ private:
     static void onSendStatistic(int status);
 
     void sendHit(const std::string& parameters) const;
-    void markUsed(int level, const char* enabled_flag, const char* used_flag);
+    void markUsed(int world, int level, const char* enabled_flag, const char* used_flag);
 
     std::string m_ver_text;
     int m_lost_lives = 0;  // since `Level` last advanced

@@ -118,8 +118,8 @@ void cBuyGoldMenu::loadNoLivesPanel(const cScreenBuilder& screen) {
     };
 }
 
-void cBuyGoldMenu::ShowNoMoreLifeMenu(const sLevelCell* cell) {
-    m_cell = *cell;
+void cBuyGoldMenu::ShowNoMoreLifeMenu(const sLevelCell& cell) {
+    m_cell = cell;
     show(eNoLives);
 }
 
@@ -138,7 +138,7 @@ void cBuyGoldMenu::refreshLifeTime() {
 
 void cBuyGoldMenu::goOnToLevel() {
     close();
-    controller().m_start_dialog->ShowMenu(&m_cell, false);
+    controller().m_start_dialog->ShowMenu(m_cell, false);
 }
 
 void cBuyGoldMenu::ClickBuyLifeByGold(const sClick&) {

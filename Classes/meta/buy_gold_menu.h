@@ -38,7 +38,7 @@ public:
     /// `type` is an `eBuyBonusType`.
     void ShowBuyBonusMenu(int type);
     /// Keeps a copy of the record, for the start dialog that follows once there are lives.
-    void ShowNoMoreLifeMenu(const sLevelCell* cell);
+    void ShowNoMoreLifeMenu(const sLevelCell& cell);
 
     /// The store's answers, which may come at any time. `paid_item_id` names the pack to credit; it
     /// is empty for a change of the store's balance that completes no purchase.

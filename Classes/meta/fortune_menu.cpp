@@ -73,10 +73,10 @@ bool cFortuneMenu::loadFromXML(const std::string& path) {
     return true;
 }
 
-void cFortuneMenu::ShowMenu(sLevelCell* cell) { showWheel(cell); }
+void cFortuneMenu::ShowMenu(const sLevelCell& cell) { showWheel(cell); }
 
 void cFortuneMenu::ShowMenuBonusInDay() {
-    showWheel(nullptr);
+    showWheel(std::nullopt);
     m_spin->transition().post_show = canPayForSpin();
     if (!canPayForSpin()) {
         m_spin->setPictureFrame(eSpinTooDear);
@@ -94,10 +94,10 @@ void cFortuneMenu::ShowMenuHelp() {
     controller().m_world->showWheelHint();
 }
 
-void cFortuneMenu::showWheel(sLevelCell* cell) {
+void cFortuneMenu::showWheel(const std::optional<sLevelCell>& cell) {
     controller().m_side_menu->setPauseWorld();
     m_cell = cell;
-    m_free_spin = cell != nullptr;
+    m_free_spin = cell.has_value();
     m_state = eFortuneIdle;
     m_price = 0;
     if (cText* const note = m_exit->caption()) {
@@ -180,8 +180,8 @@ void cFortuneMenu::keepSpin() {
     cProfile& player = profile();
     player.TotalPoints -= std::exchange(m_price, 0);
     if (m_cell) {
-        player.updateFortune(m_cell->level);
-        controller().m_world->updateFortune(m_cell);
+        player.updateFortune(m_cell->world, m_cell->level);
+        controller().m_world->updateFortune(*m_cell);
     }
     if (const auto kind = prizeOf(m_sector)) givePrize(*kind);
     player.saveProgress();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "flow/level_cell.h"
 #include "framework/dialog.h"
 #include "framework/music.h"
 
 class cButton;
-struct sLevelCell;
 
 enum eFortuneState {
     eFortuneIdle,
@@ -26,8 +27,8 @@ public:
     static std::unique_ptr<cFortuneMenu> create() { return std::make_unique<cFortuneMenu>(); }
 
     bool loadFromXML(const std::string& path);
-    /// A level's wheel, whose first spin is free. The record must outlive the showing.
-    void ShowMenu(sLevelCell* cell);
+    /// A level's wheel, whose first spin is free.
+    void ShowMenu(const sLevelCell& cell);
     /// The wheel of the map's button.
     void ShowMenuBonusInDay();
     /// Starts the tutorial, by pointing at the map's button.
@@ -41,7 +42,7 @@ private:
     static void ClickExit(const sClick& click);
 
     void updateVisible(float dt) override;
-    void showWheel(sLevelCell* cell);
+    void showWheel(const std::optional<sLevelCell>& cell);
     void showPointsNote(const cPicture& after, float delay);
     void advanceHelp();
     void spin();
@@ -72,8 +73,8 @@ private:
     float m_speed = 0;
     int m_price = 0;  // of the spin under way, taken when it is braked
     float m_brake_angle = 0;
-    int m_sector = 0;              // where the braked wheel comes to rest
-    sLevelCell* m_cell = nullptr;  // null for the wheel of the map's button
+    int m_sector = 0;                  // where the braked wheel comes to rest
+    std::optional<sLevelCell> m_cell;  // none for the wheel of the map's button
     bool m_free_spin = false;
     eHelpStep m_help_step = eHelpStep::None;
 };

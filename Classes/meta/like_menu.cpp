@@ -29,7 +29,7 @@ bool cLikeMenu::loadFromXML(const std::string& path) {
     return true;
 }
 
-void cLikeMenu::ShowMenu(sLevelCell* record) {
+void cLikeMenu::ShowMenu(const sLevelCell& record) {
     profile().LikeMenuLastLevel = profile().Level;
     profile().saveProgress();
     controller().m_side_menu->setPauseWorld();

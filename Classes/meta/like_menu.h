@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "flow/level_cell.h"
 #include "framework/dialog.h"
 #include "framework/settings.h"
 
 class cButton;
-struct sLevelCell;
 
 /// The invitation to visit the game's social pages, met now and then on the way to a level.
 class cLikeMenu : public cDialog {
@@ -15,8 +16,7 @@ public:
     static std::unique_ptr<cLikeMenu> create() { return std::make_unique<cLikeMenu>(); }
 
     bool loadFromXML(const std::string& path);
-    /// The record must outlive the showing.
-    void ShowMenu(sLevelCell* record);
+    void ShowMenu(const sLevelCell& record);
     void HideMenu();
 
 private:
@@ -33,5 +33,5 @@ private:
     cText* m_line1_text = nullptr;
     cText* m_line2_text = nullptr;
     cText* m_thanks_text = nullptr;
-    sLevelCell* m_record = nullptr;
+    std::optional<sLevelCell> m_record;
 };

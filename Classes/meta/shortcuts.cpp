@@ -13,8 +13,8 @@ void resumeMap() {
     controller().m_pause->unPause();
 }
 
-void goOnTo(sLevelCell* level) {
-    level ? controller().m_start_dialog->ShowMenu(level, true) : resumeMap();
+void goOnTo(const std::optional<sLevelCell>& level) {
+    level ? controller().m_start_dialog->ShowMenu(*level, true) : resumeMap();
 }
 
 bool isDrag(Vec2 travel) {

@@ -2,6 +2,8 @@
 
 // What the .cpp files of this folder share. Their screens all live under the controller.
 
+#include <optional>
+
 #include "flow/level.h"
 #include "framework/profile.h"
 
@@ -14,7 +16,7 @@ inline cProfile& profile() { return *cProfile::getInstance(); }
 void resumeMap();
 /// After a chest, a wheel or the invitation: on to the start dialog of the level that the player
 /// was heading for, or back to the map when there is none.
-void goOnTo(sLevelCell* level);
+void goOnTo(const std::optional<sLevelCell>& level);
 
 /// Whether a finger has travelled too far for a tap. A drag taps nothing where it ends.
 bool isDrag(Vec2 travel);

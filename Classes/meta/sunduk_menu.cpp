@@ -72,14 +72,14 @@ bool cSundukMenu::loadFromXML(const std::string& path) {
     return true;
 }
 
-void cSundukMenu::ShowMenu(sLevelCell* cell) {
+void cSundukMenu::ShowMenu(const sLevelCell& cell) {
     showPanel(cell, kCellRiddleDelay);
-    offerChests(*m_choose_text, cell->chest_size, kCellChestDelays);
+    offerChests(*m_choose_text, cell.chest_size, kCellChestDelays);
     m_pulse = true;
 }
 
 void cSundukMenu::ShowMenuBonusInDay() {
-    showPanel(nullptr, 0);
+    showPanel(std::nullopt, 0);
     // The daily chest keeps its own title, so that it is not taken for a chest of the trail.
     if (secondsToDailyChest() <= 0) {
         offerChests(*m_daily_text, dailyKindCount(profile().Level), kDailyChestDelays);
@@ -89,7 +89,7 @@ void cSundukMenu::ShowMenuBonusInDay() {
     m_time_text->setText(dailyChestText());
 }
 
-void cSundukMenu::showPanel(sLevelCell* cell, float riddle_delay) {
+void cSundukMenu::showPanel(const std::optional<sLevelCell>& cell, float riddle_delay) {
     controller().m_side_menu->setPauseWorld();
     m_cell = cell;
     showPicture();
@@ -135,8 +135,8 @@ void cSundukMenu::openChest(int chosen) {
 
 void cSundukMenu::addBonus(ePrizeKind kind) {
     if (m_cell) {
-        profile().updateSunduk(m_cell->level);
-        controller().m_world->updateSunduk(m_cell);
+        profile().updateSunduk(m_cell->world, m_cell->level);
+        controller().m_world->updateSunduk(*m_cell);
     } else {
         profile().updateTimeDayBonus();
     }

@@ -2,14 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "flow/level_cell.h"
 #include "framework/dialog.h"
 #include "meta/prizes.h"
 
 class cButton;
-struct sLevelCell;
 
 /// Three chests, of which the player opens one: on the way to a level, or once a day.
 class cSundukMenu : public cDialog {
@@ -17,8 +18,7 @@ public:
     static std::unique_ptr<cSundukMenu> create() { return std::make_unique<cSundukMenu>(); }
 
     bool loadFromXML(const std::string& path);
-    /// The record must outlive the showing.
-    void ShowMenu(sLevelCell* cell);
+    void ShowMenu(const sLevelCell& cell);
     /// The daily chest, or the time until it is due.
     void ShowMenuBonusInDay();
     void HideMenu();
@@ -33,7 +33,7 @@ private:
     static void ClickExit(const sClick& click);
 
     void updateVisible(float dt) override;
-    void showPanel(sLevelCell* cell, float riddle_delay);
+    void showPanel(const std::optional<sLevelCell>& cell, float riddle_delay);
     void offerChests(cText& title, int kind_count, const Delays& delays);
     void openChest(int chosen);
     void addBonus(ePrizeKind kind);
@@ -52,7 +52,7 @@ private:
     cPicture* m_prize_light = nullptr;
     std::vector<cPicture*> m_prizes;
 
-    sLevelCell* m_cell = nullptr;  // null for the daily chest
+    std::optional<sLevelCell> m_cell;  // none for the daily chest
     std::array<ePrizeKind, kChestCount> m_draw{};
     bool m_pulse = false;
     float m_pulse_time = 0;

@@ -32,7 +32,8 @@ constexpr float kSpinnerKick = 100;
 constexpr float kSpinnerFriction = 5;
 constexpr float kSpinnerIdleSpeed = 2;
 
-void readRecord(sLevelCell& cell, const cXmlNode& record) {
+void readRecord(sWorldCell& shown, const cXmlNode& record) {
+    sLevelCell& cell = shown.record;
     record.getAtribute(cell.chest_enabled, "Sunduk_enable");
     record.getAtribute(cell.chest_size, "Sunduk_max_bonus");
     record.getAtribute(cell.chest_opened, "Sunduk_open");
@@ -42,7 +43,7 @@ void readRecord(sLevelCell& cell, const cXmlNode& record) {
     record.getAtribute(cell.level_path, "levelpath");
     record.getAtribute(cell.open, "status");
     record.getAtribute(cell.star_count, "star_count");
-    cell.position = record.get<Vec2>("Pos") + kRecordToMap;
+    shown.position = record.get<Vec2>("Pos") + kRecordToMap;
 }
 
 cPicture* addCellPicture(engine::Node& parent, const cPicture& look, int z_order) {
@@ -91,33 +92,34 @@ void cWorld::loadScenery(const cScreenBuilder& screen) {
 }
 
 void cWorld::ConstructLevel(int world_number, ClickCallback on_level_click) {
-    const int world = world_number - 1;
+    m_world = world_number - 1;
     for (int level = 0; level < kLevelsPerWorld; ++level) {
-        sLevelCell& cell = m_cells[level];
-        cell.world = world;
-        cell.level = level;
-        cell.global = world * kLevelsPerWorld + level;
+        sLevelCell& record = m_cells[level].record;
+        record.world = m_world;
+        record.level = level;
+        record.global = m_world * kLevelsPerWorld + level;
         // By its name, as the start dialog and the win take it.
-        readRecord(cell, profile().levelRecord(world, level));
-        buildCell(cell, on_level_click);
+        readRecord(m_cells[level], profile().levelRecord(m_world, level));
+        buildCell(m_cells[level], on_level_click);
     }
     lendLook(*profile().m_player_def, *m_player_def);
     lendLook(*profile().m_player_ico, *m_player_ico);
 }
 
-void cWorld::buildCell(sLevelCell& cell, ClickCallback on_click) {
+void cWorld::buildCell(sWorldCell& cell, ClickCallback on_click) {
+    const sLevelCell& record = cell.record;
     cell.button = addCellPicture(*this, *m_level_look, kCellZOrder);
-    cell.button->setName(engine::concat("level_", cell.level + 1));
-    cell.button->setCaption(cell.level + 1);
+    cell.button->setName(engine::concat("level_", record.level + 1));
+    cell.button->setCaption(record.level + 1);
     cell.button->setUserData(&cell);
     cell.button->setClickUpDownMoveCancell(on_click, ePictureClickUp);
 
     cell.stars_picture = addCellPicture(cell.button->sprite(), *m_stars_look, kCellZOrder);
     cell.stars_picture->setPosition(kStarsOnButton);
-    cell.stars_picture->setPictureFrame(cell.open ? cell.star_count : 0);
+    cell.stars_picture->setPictureFrame(record.open ? record.star_count : 0);
 
-    if (cell.chest_enabled || cell.wheel_enabled) {
-        const cPicture& look = cell.chest_enabled ? *m_chest_look : *m_wheel_look;
+    if (record.chest_enabled || record.wheel_enabled) {
+        const cPicture& look = record.chest_enabled ? *m_chest_look : *m_wheel_look;
         cell.icon = addCellPicture(*cell.button, look, kBehindItsButton);
     }
 }
@@ -128,12 +130,12 @@ void cWorld::ShowMenu() {
     showHud();
     m_portal->showPicture();
     m_whirl->showPicture();
-    for (const sLevelCell& cell : m_cells) {
-        const bool is_open = profile().Level >= cell.global;
+    for (const sWorldCell& cell : m_cells) {
+        const bool is_open = profile().Level >= cell.record.global;
         cell.stars_picture->showPicture();
         cell.button->showPicture();
         cell.button->setPictureFrame(is_open ? kOpenFrame : kLockedFrame);
-        if (is_open) cell.stars_picture->setPictureFrame(cell.star_count);
+        if (is_open) cell.stars_picture->setPictureFrame(cell.record.star_count);
     }
     for (const sWorldLine& line : m_lines) line.picture->showPicture();
     for (const sWorldObject& object : m_objects) object.picture->showPicture();
@@ -159,22 +161,26 @@ void cWorld::setPaused(bool paused) {
 void cWorld::setTappable(bool on) {
     for (cButton* const button : hudButtons()) button->activate_action(on);
     m_portal->activate_action(on);
-    for (const sLevelCell& cell : m_cells) cell.button->activate_action(on);
+    for (const sWorldCell& cell : m_cells) cell.button->activate_action(on);
     for (const sWorldObject& object : m_objects) object.picture->activate_action(on);
 }
 
-void cWorld::updateSunduk(sLevelCell* record) {
-    markUsed(*record, &sLevelCell::chest_enabled, &sLevelCell::chest_opened);
+void cWorld::updateSunduk(sLevelCell& record) {
+    markUsed(record, &sLevelCell::chest_enabled, &sLevelCell::chest_opened);
 }
 
-void cWorld::updateFortune(sLevelCell* record) {
-    markUsed(*record, &sLevelCell::wheel_enabled, &sLevelCell::wheel_used);
+void cWorld::updateFortune(sLevelCell& record) {
+    markUsed(record, &sLevelCell::wheel_enabled, &sLevelCell::wheel_used);
 }
 
+// The menu may have been opened on the map of another world, since rebuilt as this one.
 void cWorld::markUsed(sLevelCell& record, bool sLevelCell::*enabled, bool sLevelCell::*used) {
-    sLevelCell& own = m_cells.at(record.level);
-    record.*enabled = own.*enabled = false;
-    record.*used = own.*used = true;
+    record.*enabled = false;
+    record.*used = true;
+    if (record.world != m_world) return;
+    sWorldCell& own = m_cells.at(record.level);
+    own.record.*enabled = false;
+    own.record.*used = true;
     if (own.icon) own.icon->hidePicture();
 }
 

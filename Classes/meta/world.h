@@ -17,6 +17,16 @@ enum eWorldObjectType {
     eWorldObjectBlink = 5,    ///< a touch makes it vanish or come back
 };
 
+/// A level as the map shows it. The pictures last as long as the map, and so does the record, of
+/// which a menu keeps a copy instead.
+struct sWorldCell {
+    sLevelCell record;
+    Vec2 position;
+    cPicture* button = nullptr;
+    cPicture* stars_picture = nullptr;
+    cPicture* icon = nullptr;  ///< of the chest or the wheel
+};
+
 struct sWorldLine {
     Vec2 position;
     cPicture* picture = nullptr;
@@ -56,7 +66,8 @@ public:
     cWorld();
 
     /// Both take the world's number, counted from 1, and run once, in this order. Each level
-    /// button gets `on_level_click`, and as user data its record, which lasts as long as the map.
+    /// button gets `on_level_click`, and as user data its `sWorldCell`, which lasts as long as the
+    /// map.
     using cPicture::loadXML;
     bool loadXML(int world_number);
     void ConstructLevel(int world_number, ClickCallback on_level_click);
@@ -84,9 +95,10 @@ public:
     /// Walks the marker to the newest open level and then opens its start dialog.
     void set_move_profile();
 
-    /// Mark the chest or the wheel as used in the record and, if that is a copy, in the map's own.
-    void updateSunduk(sLevelCell* record);
-    void updateFortune(sLevelCell* record);
+    /// Mark the chest or the wheel as used in a menu's copy of a record and, when the level is one
+    /// of this map's, in the map's own.
+    void updateSunduk(sLevelCell& record);
+    void updateFortune(sLevelCell& record);
     /// The counters that these parts of the screen would cover step aside, and the others come
     /// back.
     void clearCountersFrom(const std::vector<Rect>& areas);
@@ -108,14 +120,14 @@ private:
     static void clickOnFortune(const sClick& click);
 
     void loadScenery(const cScreenBuilder& screen);
-    void buildCell(sLevelCell& cell, ClickCallback on_click);
+    void buildCell(sWorldCell& cell, ClickCallback on_click);
     void markUsed(sLevelCell& record, bool sLevelCell::*enabled, bool sLevelCell::*used);
     void setPaused(bool paused);
     void setTappable(bool on);
     void updateWorldObject(float dt);
 
     void reScaleOrient(float scale);
-    const sLevelCell& cellAt(int level) const;
+    const sWorldCell& cellAt(int level) const;
     float clampedScroll(float scroll) const;
     float scrollToLevel(int level) const;
     Vec2 scrollShift() const;
@@ -137,7 +149,8 @@ private:
     cPicture* m_stars_look = nullptr;
     cPicture* m_chest_look = nullptr;
     cPicture* m_wheel_look = nullptr;
-    std::array<sLevelCell, kLevelsPerWorld> m_cells;
+    int m_world = 0;  ///< counted from 0
+    std::array<sWorldCell, kLevelsPerWorld> m_cells;
     std::vector<sWorldLine> m_lines;
     std::vector<sWorldObject> m_objects;
     cPicture* m_portal = nullptr;

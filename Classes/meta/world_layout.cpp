@@ -84,7 +84,7 @@ void cWorld::swing(float degrees) {
 
 void cWorld::reScaleOrient(float scale) {
     m_icon_scale = scale;
-    for (const sLevelCell& cell : m_cells) cell.button->setRestingScale(scale);
+    for (const sWorldCell& cell : m_cells) cell.button->setRestingScale(scale);
     for (const sWorldObject& object : m_objects) object.picture->setRestingScale(scale);
 }
 
@@ -92,7 +92,7 @@ void cWorld::updateWorldPos() {
     m_scroll = clampedScroll(m_scroll);
     const Vec2 shift = scrollShift();
     placeMarker();
-    for (const sLevelCell& cell : m_cells) {
+    for (const sWorldCell& cell : m_cells) {
         if (m_turned) cell.button->setRestingScale(m_icon_scale);
         cell.button->setPosition(cell.position + shift);
     }
@@ -108,7 +108,7 @@ void cWorld::updateWorldPos() {
     placeHud();
 }
 
-const sLevelCell& cWorld::cellAt(int level) const {
+const sWorldCell& cWorld::cellAt(int level) const {
     return m_cells[std::clamp(level, 0, kLevelsPerWorld - 1)];
 }
 

@@ -70,5 +70,5 @@ void cWorld::move_profile(float dt) {
     moveMarkerTo(pointOnArc(from, to, kWalkLift, std::min(m_walk_t, 1.0F)));
     if (m_walking) return;
     cLevel::pauseWorldForMenu();
-    controller().m_start_dialog->ShowMenu(&m_cells[goal], false);
+    controller().m_start_dialog->ShowMenu(m_cells[goal].record, false);
 }

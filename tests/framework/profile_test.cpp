@@ -68,7 +68,7 @@ TEST_F(Profile, ChangesSurviveARestart) {
     before.Level = 45;
     before.OpenWorld = 1;
     before.World = 1;
-    before.updateSunduk(4);
+    before.updateSunduk(1, 4);
     before.setMusicPlay(false);
 
     const cProfile& after = loadProfile();

@@ -207,9 +207,11 @@ std::vector<sMove> legalMoves() {
     return moves;
 }
 
-void tapCell(GameHost& game, sGridPos cell) {
-    tapWithoutFrames(game, cBoard::getInstance()->cell(cell).pos);
+Vec2 placeOnScreen(sGridPos cell) {
+    return GameHost::centreOf(*cBoard::getInstance()->cell(cell).floor_picture);
 }
+
+void tapCell(GameHost& game, sGridPos cell) { tapWithoutFrames(game, placeOnScreen(cell)); }
 
 void makeMove(GameHost& game, sMove move) {
     tapCell(game, move.source);

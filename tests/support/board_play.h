@@ -59,6 +59,9 @@ void playToEnd(GameHost& game, float dt = GameHost::kFrameTime);
 
 /// The player's moves, in the order of scanning.
 std::vector<sMove> legalMoves();
-/// A press and a release, with no frame between or after them.
+/// Where the player sees a cell. While the device turns, the board swings away from where its cells
+/// rest.
+Vec2 placeOnScreen(sGridPos cell);
+/// A press and a release there, with no frame between or after them.
 void tapCell(GameHost& game, sGridPos cell);
 void makeMove(GameHost& game, sMove move);

@@ -180,8 +180,8 @@ private:
         const std::vector<sMove> moves = is_to_move ? legalMoves() : std::vector<sMove>{};
         if (moves.empty()) return m_game.step(kFastFrame);
         const sMove move = moves[below(moves.size())];
-        const cBoard& board = *cBoard::getInstance();
-        for (const Vec2 point : {board.cell(move.source).pos, board.cell(move.target).pos}) {
+        // Both before the first tap, which may be followed by a frame.
+        for (const Vec2 point : {placeOnScreen(move.source), placeOnScreen(move.target)}) {
             tap(point);
         }
     }

@@ -132,8 +132,9 @@ void act(GameHost& game, const char* in_start_dialog, std::string_view goal_on_m
 bool isFreeToMove(const GameHost& game) {
     constexpr std::array kInFront{kShop, kTargetsPanel, "xml/menugameover.xml", "menu_add",
                                   "xml/helphandmenu.xml>Play"};
+    // During a turn of the device the board swings, and its pieces may stand off the screen.
     return controller().getLevelStatus() == eLevelStatusPlayerTurn &&
-           !controller().m_board->isGliding() &&
+           !controller().m_board->isGliding() && !controller().m_rotating &&
            std::ranges::none_of(kInFront, [&](const char* name) { return game.sees(name); });
 }
 
