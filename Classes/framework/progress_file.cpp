@@ -322,8 +322,6 @@ sAside keepAside(const engine::OpenFile& file, const std::string& path, const ch
     return {};
 }
 
-/// Says once why the file is kept aside, or that it cannot be, in which case nothing is saved over
-/// it.
 struct sWords {
     const char* suffix;
     const char* kept;
@@ -336,6 +334,8 @@ constexpr sWords kDamaged{".damaged", "; starting afresh, and keeping it as ",
                           "; starting afresh, but it cannot be set aside, so it cannot be saved "
                           "over and is left as it is"};
 
+/// Says once why the file is kept aside, or that it cannot be, in which case nothing is saved over
+/// it.
 bool keepAsideWithWord(const engine::OpenFile& file, const std::string& path, const sWords& words,
                        bool may_copy, const std::string& why) {
     const sAside aside = keepAside(file, path, words.suffix, may_copy);
