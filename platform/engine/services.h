@@ -80,7 +80,7 @@ public:
     virtual bool addName(const OpenFile& file, const std::string& path, const std::string& to) = 0;
     /// Writes a whole copy of `file` at `to`, as `write` writes.
     virtual bool writeCopy(const OpenFile& file, const std::string& to) = 0;
-    /// Moves something that is no file to read out of the way.
+    /// Moves something that is no file to read out of the way, to `to`, where nothing stands.
     virtual bool moveAside(const std::string& from, const std::string& to) = 0;
 };
 
