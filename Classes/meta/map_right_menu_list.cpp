@@ -184,7 +184,8 @@ void cMapRightMenu::stepListInertia(float dt) {
 
 void cMapRightMenu::ClickGoto(const sClick& click) {
     const cMapRightMenu& menu = *controller().m_side_menu;
-    if (isDrag(menu.m_travel)) return;
+    // A closed list can swing into sight while the device turns, under whatever is open.
+    if (isDrag(menu.m_travel) || !menu.isListOpen()) return;
     click.sender.showPicture();
 
     const int index = click.sender.tag();

@@ -235,3 +235,39 @@ TEST_F(SideMenu, TheRulersMarkerNeverSinksAsThePlayerAdvances) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the device turns, the closed list swings partly into sight; a tap that meets one of its
+// stops then must neither move the map nor change its world under the dialog that is open.
+TEST_F(SideMenu, AStopOfTheClosedListTakesNoTapWhileTheDeviceTurns) {
+    int taps = 0;
+    for (const Held how : {Held::Left, Held::Right, Held::UpsideDown}) {
+        setCampaignAt(60);
+        startAndPlay();
+        pressTab("Podlojka_map");
+        pressTab("Podlojka_map");
+        run(1);
+        tapLevel(60);
+        ASSERT_TRUE(comesUp(kStartDialog));
+        const float scroll = map().scroll();
+        tilt(how);
+        for (int frame = 0; frame < 160; ++frame) {
+            run(1.0F / 80);
+            for (const char* stop : {"ico_1", "ico_2", "ico_3", "ico_4"}) {
+                if (isOnScreen(stop)) {
+                    tapAt(centreOf(*findPicture(stop)));
+                    ++taps;
+                }
+            }
+        }
+        run(1);
+        EXPECT_EQ(player().World, 1);
+        EXPECT_EQ(map().scroll(), scroll);
+        EXPECT_TRUE(sees(kStartDialog));
+        hold(Held::Upright);
+    }
+    EXPECT_GT(taps, 0) << "a stop came into sight";
+}
+
+}  // namespace
