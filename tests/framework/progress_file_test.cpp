@@ -115,6 +115,15 @@ TEST_F(ProgressFile, OnlyAPlainFileCountsAsAnAsideCopy) {
         EXPECT_NE(files.saved("datag4.xml"), content) << "saved, once kept aside";
         files.setSaved(aside, std::nullopt);
     }
+
+    // A link to the progress file itself reads as a copy of it, but is none.
+    const std::string content = progressWith(std::string(cXml::kLargestFile, ' '));
+    lay(content);
+    files.plantLink("datag4.xml.as-read", "datag4.xml");
+    loadProfile();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("kept as " + files.writableFolder() +
+                                                "datag4.xml.as-read2")));
+    EXPECT_EQ(files.saved("datag4.xml.as-read2"), content);
 }
 
 // However large, the file is not read beyond a bound: it is kept aside whole by a second name, or

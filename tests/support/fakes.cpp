@@ -67,6 +67,10 @@ std::shared_ptr<const std::string> contentOf(const engine::OpenFile& file) {
 engine::Opened FakeFiles::open(const std::string& path, engine::eLinks links) const {
     const auto found = m_overlay.find(path);
     if (found == m_overlay.end()) return DiskFiles::open(path, links);
+    if (!found->second.link_to.empty()) {
+        if (links == engine::eLinks::None) return {engine::eFileState::NotAFile};
+        return open(found->second.link_to, links);
+    }
     if (found->second.state != engine::eFileState::File) return {found->second.state};
     return {engine::eFileState::File, std::make_unique<FakeOpenFile>(found->second.content)};
 }
@@ -132,6 +136,11 @@ std::optional<std::string> FakeFiles::saved(const std::string& name) const {
     const engine::FileContent file =
         read(writableFolder() + name, UINTMAX_MAX, engine::eLinks::None);
     return file.state == engine::eFileState::File ? std::optional(file.content) : std::nullopt;
+}
+
+void FakeFiles::plantLink(const std::string& name, const std::string& target) {
+    m_overlay[writableFolder() + name] = {engine::eFileState::NotAFile, nullptr,
+                                          writableFolder() + target};
 }
 
 void FakeFiles::plantLinkOut(const std::string& name) {

@@ -35,6 +35,9 @@ public:
     /// Plants something that is no file to read in the writable folder, such as a link that leads
     /// out of it: the name is taken, but nothing can be read there.
     void plantLinkOut(const std::string& name);
+    /// Plants a link in the writable folder to another of its files, which is followed unless no
+    /// link may be.
+    void plantLink(const std::string& name, const std::string& target);
     bool isLinkOut(const std::string& name) const;
     /// A file that is there but cannot be opened, as one of another user's without the right.
     void makeUnreadable(const std::string& name);
@@ -55,6 +58,7 @@ public:
     struct sEntry {
         engine::eFileState state = engine::eFileState::Missing;
         std::shared_ptr<const std::string> content;
+        std::string link_to;  ///< for a link within the folder
     };
 
 private:
