@@ -285,6 +285,12 @@ constexpr int kMostAsideNames = 100;
 std::size_t g_piece = engine::kFilePiece;
 std::uintmax_t g_large = cXml::kLargestFile;
 
+/// The n-th name beside the file for a copy kept aside: "datag4.xml.damaged", then
+/// "datag4.xml.damaged2" and on.
+std::string asideName(const std::string& path, const char* suffix, int n) {
+    return n == 1 ? path + suffix : engine::concat(path, suffix, n);
+}
+
 bool isSameContent(const engine::OpenFile& one, const engine::OpenFile& other) {
     if (one.size() != other.size()) return false;
     for (std::uintmax_t offset = 0; offset < one.size(); offset += engine::kFilePiece) {
@@ -308,7 +314,7 @@ sAside keepAside(const engine::OpenFile& file, const std::string& path, const ch
                  bool may_copy) {
     engine::Files& files = engine::files();
     for (int n = 1; n <= kMostAsideNames; ++n) {
-        std::string name = n == 1 ? path + suffix : engine::concat(path, suffix, n);
+        std::string name = asideName(path, suffix, n);
         const engine::Opened there = files.open(name, engine::eLinks::None);
         if (there.state == engine::eFileState::Missing) {
             const bool is_kept =
@@ -363,7 +369,7 @@ std::unique_ptr<cXml> moveOutOfTheWay(std::unique_ptr<cXml> shipped, const std::
     engine::Files& files = engine::files();
     std::string aside;
     for (int n = 1; n <= kMostAsideNames && aside.empty(); ++n) {
-        std::string name = n == 1 ? path + ".damaged" : engine::concat(path, ".damaged", n);
+        std::string name = asideName(path, kDamaged.suffix, n);
         if (files.open(name, engine::eLinks::None).state == engine::eFileState::Missing &&
             files.moveAside(path, name)) {
             aside = std::move(name);
