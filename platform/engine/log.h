@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,15 +16,25 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 void setLogSink(LogSink sink);
 void log(LogLevel level, std::string_view line);
 
-/// Joins texts and whole numbers: `concat("world_", 2)`.
-template <class... Pieces>
+/// What `concat` can join: texts, characters and numbers.
+template <class Piece>
+concept Joinable = std::is_arithmetic_v<Piece> || std::is_convertible_v<const Piece&, std::string_view>;
+
+/// Joins texts, characters and numbers: `concat("world_", 2)`, `concat(0.25F, 's')`. A number
+/// that is not whole is written in the fewest digits that read back as the same number.
+template <Joinable... Pieces>
 std::string concat(const Pieces&... pieces) {
     std::string text;
     const auto append = [&text]<class Piece>(const Piece& piece) {
-        if constexpr (std::is_integral_v<Piece> && !std::is_same_v<Piece, char>) {
+        if constexpr (std::is_same_v<Piece, char>) {
+            text += piece;
+        } else if constexpr (std::is_floating_point_v<Piece>) {
+            char digits[32];
+            text.append(digits, std::to_chars(digits, digits + sizeof digits, piece).ptr);
+        } else if constexpr (std::is_arithmetic_v<Piece>) {
             text += std::to_string(piece);
         } else {
-            text += piece;
+            text += std::string_view(piece);
         }
     };
     (append(pieces), ...);
