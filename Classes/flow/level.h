@@ -26,7 +26,7 @@ class cSelectTroop;
 class cSundukMenu;
 class cTeleportMenu;
 class cWorld;
-class cXml;
+class cProgressFile;
 struct sBoardCell;
 struct sClick;
 
@@ -98,7 +98,7 @@ public:
     /// The sender's user data is its `sWorldCell`.
     static void ClickStartGame(const sClick& click);
 
-    std::unique_ptr<cXml> m_progress;
+    std::unique_ptr<cProgressFile> m_progress;
     sLevelCell m_current_cell;  ///< the level being played or about to start
     sLevelCell m_next_cell;     ///< the level after the one just won
     int m_win_score = 0;        ///< what the last win added to `TotalPoints`

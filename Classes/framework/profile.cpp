@@ -58,7 +58,7 @@ cProfile::cProfile()
 }
 
 // The document holds every value, each within its range (progress_file.cpp).
-void cProfile::loadProgress(cXml* document) {
+void cProfile::loadProgress(cProgressFile* document) {
     m_progress = document;
     const cXmlNode root = document->getNode("main");
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/node.h"
+#include "framework/progress_file.h"
 #include "framework/singleton.h"
-#include "framework/xml.h"
 
 class cPicture;
 
@@ -21,14 +21,11 @@ public:
     static constexpr int kWorldSlots = 4;  // the file has room for one more world than exists
 
     static std::unique_ptr<cProfile> create() { return std::make_unique<cProfile>(); }
-    /// The saved progress in the shape of the shipped file, with every value in its range, or the
-    /// shipped file when there is none or it cannot be used (progress_file.cpp).
-    static std::unique_ptr<cXml> loadProgressDocument();
 
     cProfile();
 
     /// Keeps `document`, which must outlive its use here.
-    void loadProgress(cXml* document);
+    void loadProgress(cProgressFile* document);
     void saveProgress();
     /// Greets a returning player or sets up a new one. True on the first run.
     bool fistrun();
@@ -106,5 +103,5 @@ private:
 
     std::string m_ver_text;
     int m_lost_lives = 0;  // since `Level` last advanced
-    cXml* m_progress = nullptr;
+    cProgressFile* m_progress = nullptr;
 };

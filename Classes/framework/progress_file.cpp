@@ -6,12 +6,13 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "framework/basics.h"
 #include "framework/localize.h"
-#include "framework/profile.h"
 #include "framework/progress_sieve.h"
 
 namespace {
@@ -282,17 +283,15 @@ void cProgressReader::bound(pugi::xml_node own, pugi::xml_node out, const char* 
 // Where something stands at every name, the folder is no place for another copy.
 constexpr int kMostAsideNames = 100;
 
-std::size_t g_piece = engine::kFilePiece;
-std::uintmax_t g_large = cXml::kLargestFile;
-
 /// The n-th name beside the file for a copy kept aside: "datag4.xml.damaged", then
 /// "datag4.xml.damaged2" and on.
 std::string asideName(const std::string& path, const char* suffix, int n) {
     return n == 1 ? path + suffix : engine::concat(path, suffix, n);
 }
 
+// Never beyond what is read: a file of any size could be compared for ever.
 bool isSameContent(const engine::OpenFile& one, const engine::OpenFile& other) {
-    if (one.size() != other.size()) return false;
+    if (one.size() != other.size() || one.size() > cProgressFile::kLargestRead) return false;
     for (std::uintmax_t offset = 0; offset < one.size(); offset += engine::kFilePiece) {
         const auto piece = one.readAt(offset, engine::kFilePiece);
         if (!piece || piece->empty() || piece != other.readAt(offset, engine::kFilePiece)) {
@@ -308,22 +307,32 @@ struct sAside {
     std::string name;
 };
 
-// Only a plain file counts as a copy kept before: a link or anything else at an aside name is
-// passed over, neither compared through nor written through.
+// A name that is the file itself keeps it, unread, before any copy is compared. Only a plain file
+// counts as a copy kept before:
+// a link or anything else at an aside name is passed over, neither compared through nor written
+// through.
 sAside keepAside(const engine::OpenFile& file, const std::string& path, const char* suffix,
                  bool may_copy) {
     engine::Files& files = engine::files();
+    const auto open = [&](int n) {
+        return files.open(asideName(path, suffix, n), engine::eLinks::None);
+    };
+    for (int n = 1; n <= kMostAsideNames; ++n) {
+        const engine::Opened there = open(n);
+        if (there.state == engine::eFileState::Missing) break;
+        if (there.file && there.file->isSameFileAs(file)) {
+            return {true, true, asideName(path, suffix, n)};
+        }
+    }
     for (int n = 1; n <= kMostAsideNames; ++n) {
         std::string name = asideName(path, suffix, n);
-        const engine::Opened there = files.open(name, engine::eLinks::None);
+        const engine::Opened there = open(n);
         if (there.state == engine::eFileState::Missing) {
             const bool is_kept =
                 files.addName(file, path, name) || (may_copy && files.writeCopy(file, name));
             return {is_kept, false, is_kept ? std::move(name) : std::string()};
         }
-        if (there.state == engine::eFileState::File && isSameContent(*there.file, file)) {
-            return {true, true, std::move(name)};
-        }
+        if (there.file && isSameContent(*there.file, file)) return {true, true, std::move(name)};
     }
     return {};
 }
@@ -340,8 +349,8 @@ constexpr sWords kDamaged{".damaged", "; starting afresh, and keeping it as ",
                           "; starting afresh, but it cannot be set aside, so it cannot be saved "
                           "over and is left as it is"};
 
-/// Says once why the file is kept aside, or that it cannot be, in which case nothing is saved over
-/// it.
+/// Says once why the file is kept aside, or that it cannot be. Gives whether it is, and so whether
+/// it may be saved over.
 bool keepAsideWithWord(const engine::OpenFile& file, const std::string& path, const sWords& words,
                        bool may_copy, const std::string& why) {
     const sAside aside = keepAside(file, path, words.suffix, may_copy);
@@ -350,22 +359,9 @@ bool keepAsideWithWord(const engine::OpenFile& file, const std::string& path, co
     return aside.is_kept;
 }
 
-std::unique_ptr<cXml> startAfresh(std::unique_ptr<cXml> shipped, const engine::OpenFile& file,
-                                  const std::string& path, const std::string& why, bool may_copy) {
-    if (!keepAsideWithWord(file, path, kDamaged, may_copy, why)) shipped->keepFromSaving();
-    return shipped;
-}
-
-std::unique_ptr<cXml> playWithoutSaving(std::unique_ptr<cXml> shipped, const std::string& path,
-                                        const char* why) {
-    engine::logWarning(path, ": ", why, "; the game plays without saving over it");
-    shipped->keepFromSaving();
-    return shipped;
-}
-
 // Something that is no file, such as a folder or a link out, holds no progress to lose: it is
-// moved out of the save's way.
-std::unique_ptr<cXml> moveOutOfTheWay(std::unique_ptr<cXml> shipped, const std::string& path) {
+// moved out of the save's way. Gives whether it was.
+bool moveOutOfTheWay(const std::string& path) {
     engine::Files& files = engine::files();
     std::string aside;
     for (int n = 1; n <= kMostAsideNames && aside.empty(); ++n) {
@@ -378,9 +374,10 @@ std::unique_ptr<cXml> moveOutOfTheWay(std::unique_ptr<cXml> shipped, const std::
     engine::logWarning(path, ": is not a file that the game may read; starting afresh, and ",
                        aside.empty() ? "it cannot be moved, so it cannot be saved over"
                                      : "keeping it as " + aside);
-    if (aside.empty()) shipped->keepFromSaving();
-    return shipped;
+    return !aside.empty();
 }
+
+constexpr const char* kUnreadable = "cannot be read; the game plays without saving over it";
 
 }  // namespace
 
@@ -389,42 +386,50 @@ bool cProgressFile::isDesignValue(std::string_view attribute) {
     return rule && rule->kind == eValue::Design;
 }
 
-void cProgressFile::setReading(std::size_t piece, std::uintmax_t large) {
-    g_piece = std::max<std::size_t>(piece, 1);
-    g_large = large;
-}
+bool cProgressFile::save() const { return m_may_save && cXml::save(); }
 
-std::unique_ptr<cXml> cProgressFile::load() {
-    std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
-    const std::string path = shipped->savedPath();
+std::unique_ptr<cProgressFile> cProgressFile::load(const sReading& reading) {
+    const std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
+    auto progress = std::make_unique<cProgressFile>();
+    const std::string path = progress->savedPath();
+    const auto start_afresh = [&](bool may_save) {
+        progress->document().reset(shipped->document());
+        progress->setSourceName(kName);
+        progress->m_may_save = may_save;
+        return std::move(progress);
+    };
     const engine::Opened opened = engine::files().open(path);
     switch (opened.state) {
-        case engine::eFileState::Missing: return shipped;
+        case engine::eFileState::Missing: return start_afresh(true);
         case engine::eFileState::File: break;
-        case engine::eFileState::NotAFile: return moveOutOfTheWay(std::move(shipped), path);
-        default: return playWithoutSaving(std::move(shipped), path, "cannot be read");
+        case engine::eFileState::NotAFile: return start_afresh(moveOutOfTheWay(path));
+        default: engine::logWarning(path, ": ", kUnreadable); return start_afresh(false);
     }
     const engine::OpenFile& file = *opened.file;
     if (file.size() > kLargestRead) {
-        return startAfresh(std::move(shipped), file, path,
-                           engine::concat("is too large to be read (", file.size(),
-                                          " bytes, where the game writes some 30 kB)"),
-                           false);
+        const std::string why = engine::concat("is too large to be read (", file.size(),
+                                               " bytes, where the game writes some 30 kB)");
+        // A whole copy of such a file would take no bounded time: only a second name keeps it.
+        return start_afresh(keepAsideWithWord(file, path, kDamaged, false, why));
     }
 
-    auto progress = std::make_unique<cXml>(kName);
     progress->setSourceName(path);
     cProgressSieve sieve(shipped->document(), kLongestValue, progress->document());
     // A piece that ends within the same part as the one before comes twice as large, so that a
     // part larger than a piece, such as one long value, is parsed again only a few times.
-    for (std::uintmax_t offset = 0, size = g_piece;;) {
+    const std::size_t first_piece = std::max<std::size_t>(reading.piece, 1);
+    for (std::uintmax_t offset = 0, size = first_piece;;) {
         const std::optional<std::string> piece = file.readAt(offset, size);
-        if (!piece) return playWithoutSaving(std::move(shipped), path, "cannot be read");
+        if (!piece) {
+            engine::logWarning(path, ": ", kUnreadable);
+            return start_afresh(false);
+        }
         offset += piece->size();
         const bool is_last = piece->empty() || offset >= file.size();
         const std::size_t parts = sieve.parts();
         if (!sieve.take(*piece, is_last) || is_last) break;
-        size = sieve.parts() == parts ? std::min<std::uintmax_t>(size * 2, kLargestRead) : g_piece;
+        size =
+            sieve.parts() == parts ? std::min<std::uintmax_t>(size * 2, kLargestRead) : first_piece;
     }
     const auto holds = [&](const char* element) {
         return !progress->document().first_element_by_path(element).empty();
@@ -434,7 +439,8 @@ std::unique_ptr<cXml> cProgressFile::load() {
     if (!sieve.fault().empty() || !std::ranges::all_of(kSections, holds)) {
         const std::string why =
             sieve.fault().empty() ? "lacks what the game keeps in it" : sieve.fault();
-        return startAfresh(std::move(shipped), file, path, "is damaged (" + why + ")", true);
+        return start_afresh(
+            keepAsideWithWord(file, path, kDamaged, true, "is damaged (" + why + ")"));
     }
 
     pugi::xml_document kept;
@@ -444,17 +450,16 @@ std::unique_ptr<cXml> cProgressFile::load() {
     progress->reportWithheldWarnings();
     progress->document().reset(kept);
     // The save of a file far larger than the game writes leaves out much, whatever it was.
-    if (sieve.heldMore() || reader.heldMore() || file.size() > g_large) {
+    const bool is_far_larger = file.size() > reading.far_larger;
+    if (sieve.heldMore() || reader.heldMore() || is_far_larger) {
         const std::string why =
-            file.size() > g_large
+            is_far_larger
                 ? engine::concat("is far larger than the game writes (", file.size(),
                                  " bytes); only what the game knows is read from it")
                 : std::string("holds what the game does not know, which it leaves out from now on");
-        if (!keepAsideWithWord(file, path, kAsRead, true, why)) progress->keepFromSaving();
+        progress->m_may_save = keepAsideWithWord(file, path, kAsRead, true, why);
     }
     const std::string text = progress->text();
     if (text.size() != file.size() || file.readAt(0, text.size()) != text) progress->save();
     return progress;
 }
-
-std::unique_ptr<cXml> cProfile::loadProgressDocument() { return cProgressFile::load(); }

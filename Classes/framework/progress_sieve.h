@@ -16,8 +16,9 @@
 /// writes, such as a document type declaration, makes the file unreadable.
 class cProgressSieve {
 public:
-    /// Deeper than this, a file is taken for damaged: the parser holds every open element.
-    static constexpr std::size_t kDeepest = 1'000'000;
+    /// Deeper than this within an element that is not kept, a file is taken for damaged: the parser
+    /// holds every open element, some hundred bytes each. The game writes four.
+    static constexpr std::size_t kDeepest = 100'000;
 
     cProgressSieve(pugi::xml_node shape, std::size_t longest_value, pugi::xml_node out);
 

@@ -147,7 +147,6 @@ std::string cXml::savedPath() const {
 }
 
 bool cXml::save() const {
-    if (!m_may_save) return false;
     if (engine::files().write(savedPath(), text())) {
         m_save_failed = false;
         return true;

@@ -116,8 +116,6 @@ public:
     /// Writes the copy in the writable folder. A failure leaves the old copy whole, and warns once
     /// until a save succeeds again.
     bool save() const;
-    /// From now on `save` leaves the file on disk as it is, for whoever warned why.
-    void keepFromSaving() { m_may_save = false; }
     /// The document as `save` writes it.
     std::string text() const;
 
@@ -136,7 +134,6 @@ private:
     std::string m_name;
     std::string m_source;
     pugi::xml_document m_document;
-    bool m_may_save = true;
     mutable bool m_save_failed = false;
     mutable int m_warnings = 0;
 };

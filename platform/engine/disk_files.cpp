@@ -66,6 +66,15 @@ public:
         return content;
     }
 
+    bool isSameFileAs(const OpenFile& other) const override {
+        const auto* const disk_file = dynamic_cast<const DiskFile*>(&other);
+        struct stat one {};
+        struct stat two {};
+        return disk_file && ::fstat(descriptor(), &one) == 0 &&
+               ::fstat(disk_file->descriptor(), &two) == 0 && one.st_dev == two.st_dev &&
+               one.st_ino == two.st_ino;
+    }
+
 private:
     Descriptor m_descriptor;
     std::uintmax_t m_size;

@@ -18,7 +18,8 @@ void log(LogLevel level, std::string_view line);
 
 /// What `concat` can join: texts, characters and numbers.
 template <class Piece>
-concept Joinable = std::is_arithmetic_v<Piece> || std::is_convertible_v<const Piece&, std::string_view>;
+concept Joinable =
+    std::is_arithmetic_v<Piece> || std::is_convertible_v<const Piece&, std::string_view>;
 
 /// Joins texts, characters and numbers: `concat("world_", 2)`, `concat(0.25F, 's')`. A number
 /// that is not whole is written in the fewest digits that read back as the same number.

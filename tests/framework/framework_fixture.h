@@ -32,7 +32,7 @@ struct FrameworkTest : testing::Test, HeadlessHost {
     /// Starts afresh, with the profile, the dictionary and the sound switches loaded.
     cProfile& loadProfile() {
         launchEmptyScene();
-        progress = cProfile::loadProgressDocument();
+        progress = cProgressFile::load(reading);
         cProfile* const profile = scene().addChild(cProfile::create());
         profile->loadProgress(progress.get());
         scene().addChild(cLocalize::create())->loadXML();
@@ -40,5 +40,7 @@ struct FrameworkTest : testing::Test, HeadlessHost {
         return *profile;
     }
 
-    std::unique_ptr<cXml> progress;
+    /// How `loadProfile` reads the progress file.
+    cProgressFile::sReading reading;
+    std::unique_ptr<cProgressFile> progress;
 };

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "framework/progress_sieve.h"
 #include "framework_fixture.h"
 
 namespace {
@@ -283,8 +284,8 @@ TEST_F(Profile, WhatTheGameDoesNotReadIsKeptAsideOnceAndNeverSavedAgain) {
         return text.replace(text.find(from), from.size(), to);
     };
     std::string nest;
-    for (int i = 0; i < 200'000; ++i) nest += "<a>";
-    for (int i = 0; i < 200'000; ++i) nest += "</a>";
+    for (std::size_t i = 0; i + 1 < cProgressSieve::kDeepest; ++i) nest += "<a>";
+    for (std::size_t i = 0; i + 1 < cProgressSieve::kDeepest; ++i) nest += "</a>";
     const std::string cases[] = {
         replaced(shipped, "Lang=\"0\"/>", "Lang=\"0\"><Unknown>" + nest + "</Unknown></Setting>"),
         replaced(shipped, "Gold=", "Extra=\"" + std::string(600'000, 'x') + "\" Gold="),
@@ -330,11 +331,12 @@ TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesKeepsItsProgressAndIsKept
         while (count-- > 0) all += text;
         return all;
     };
-    const std::size_t large = cXml::kLargestFile;
+    const std::size_t large = cProgressFile::kFarLarger;
+    const std::size_t deepest = cProgressSieve::kDeepest;
     const std::string cases[] = {
         with("Gold=", "Extra='" + std::string(large, '>') + "\"' "),
         with("</main>", times("<x a='1'/>", large / 10)),
-        with("</main>", times("<a>", large / 6) + times("</a >", large / 6)),
+        with("</main>", times("<a>", deepest) + times("</a >", deepest) + std::string(large, ' ')),
         with("<PlayerBonus", "<!-- > <PlayerBonus Gold='1'/>" + std::string(large, '=') + "-->"),
         with("<Progress>",
              "<![CDATA[ > <Progress><world_1><level_1 star_count='3'/></world_1>"
@@ -344,7 +346,7 @@ TEST_F(Profile, AProgressFileFarLargerThanTheGameWritesKeepsItsProgressAndIsKept
     };
     for (const std::string& content : cases) {
         SCOPED_TRACE(&content - cases);
-        ASSERT_GT(content.size(), cXml::kLargestFile);
+        ASSERT_GT(content.size(), cProgressFile::kFarLarger);
         files.setSaved("datag4.xml", content);
         cProfile& profile = loadProfile();
         EXPECT_EQ(profile.Gold, 77);

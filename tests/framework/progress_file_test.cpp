@@ -18,8 +18,6 @@ constexpr const char* kAsides[] = {"datag4.xml.as-read", "datag4.xml.as-read2",
                                    "datag4.xml.damaged", "datag4.xml.damaged2"};
 
 struct ProgressFile : FrameworkTest {
-    ~ProgressFile() override { cProgressFile::setReading(); }
-
     /// The shipped progress with 77 gold, and `more` before the end of its root.
     std::string progressWith(const std::string& more) const {
         std::string content = std::regex_replace(*files.asset("xml/datag4.xml"),
@@ -52,7 +50,8 @@ TEST_F(ProgressFile, IsOnDiskWithThePlayersProgressAtEveryStepOfItsFirstStart) {
         bool holds_progress;
     } cases[] = {
         {"unknown elements", progressWith("<Notes>a</Notes>"), true},
-        {"far larger", progressWith(std::string(cXml::kLargestFile, ' ') + "<Notes/>"), true},
+        {"far larger", progressWith(std::string(cProgressFile::kFarLarger, ' ') + "<Notes/>"),
+         true},
         {"damaged", progressWith("<Notes"), false},
     };
     for (const auto& [what, content, holds_progress] : cases) {
@@ -98,7 +97,7 @@ TEST_F(ProgressFile, IsOnDiskWithThePlayersProgressAtEveryStepOfItsFirstStart) {
 TEST_F(ProgressFile, OnlyAPlainFileCountsAsAnAsideCopy) {
     const std::pair<std::string, const char*> cases[] = {
         {progressWith("<Notes/>"), "datag4.xml.as-read"},
-        {progressWith(std::string(cXml::kLargestFile, ' ')), "datag4.xml.as-read"},
+        {progressWith(std::string(cProgressFile::kFarLarger, ' ')), "datag4.xml.as-read"},
         {progressWith("<Notes"), "datag4.xml.damaged"},
     };
     for (const auto& [content, aside] : cases) {
@@ -117,7 +116,7 @@ TEST_F(ProgressFile, OnlyAPlainFileCountsAsAnAsideCopy) {
     }
 
     // A link to the progress file itself reads as a copy of it, but is none.
-    const std::string content = progressWith(std::string(cXml::kLargestFile, ' '));
+    const std::string content = progressWith(std::string(cProgressFile::kFarLarger, ' '));
     lay(content);
     files.plantLink("datag4.xml.as-read", "datag4.xml");
     loadProfile();
@@ -148,6 +147,73 @@ TEST_F(ProgressFile, AFileBeyondWhatIsReadIsKeptAsideUnread) {
                 ElementsAre(HasSubstr("cannot be set aside, so it cannot be saved over")));
     EXPECT_EQ(files.saved("datag4.xml")->size(), content.size());
     EXPECT_EQ(files.saved("datag4.xml.damaged"), std::nullopt);
+}
+
+// A start that finds the file kept aside already, as when it was closed before it saved, reads
+// nothing of it: a name that is the file itself keeps it, and no content beyond what is read is
+// ever compared, so that a sparse file of any size costs the start nothing.
+TEST_F(ProgressFile, AnAsideNameThatIsTheFileItselfKeepsItUnread) {
+    const std::string path = files.writableFolder() + "datag4.xml";
+    const std::string content = progressWith(std::string(cProgressFile::kLargestRead, ' '));
+    lay(content);
+    ASSERT_TRUE(files.addName(*files.open(path).file, path, path + ".damaged"));
+    files.bytes_read = 0;
+    EXPECT_EQ(loadProfile().Gold, 30);
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_EQ(files.bytes_read, 0U);
+    EXPECT_EQ(files.saved("datag4.xml.damaged2"), std::nullopt);
+
+    // A copy of it of the same size is not compared, and the file gets a name of its own.
+    lay(content);
+    files.setSaved("datag4.xml.damaged", content);
+    files.bytes_read = 0;
+    loadProfile();
+    EXPECT_EQ(files.bytes_read, 0U);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("keeping it as " + path + ".damaged2")));
+
+    // Within the bound, a name that is the file is taken before any copy is compared.
+    const std::string larger = progressWith(std::string(cProgressFile::kFarLarger, ' '));
+    lay(larger);
+    files.setSaved("datag4.xml.as-read", larger);
+    ASSERT_TRUE(files.addName(*files.open(path).file, path, path + ".as-read2"));
+    files.bytes_read = 0;
+    EXPECT_EQ(loadProfile().Gold, 77);
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_LT(files.bytes_read, 2 * larger.size()) << "read once, and compared with nothing";
+    files.setSaved("datag4.xml.as-read2", std::nullopt);
+}
+
+// As some editors label a file that holds nothing beyond ASCII: the label costs no progress, and a
+// character of such an encoding is read as it means.
+TEST_F(ProgressFile, IsReadInTheSingleByteEncodingThatItsDeclarationNames) {
+    const std::string own = progressWith("");
+    const struct {
+        const char* encoding;
+        const char* id;
+        const char* read_as;
+    } cases[] = {
+        {"windows-1252", "caf\xe9 \x80", "caf\xc3\xa9 \xe2\x82\xac"},
+        {"ISO-8859-15", "caf\xe9 \xa4", "caf\xc3\xa9 \xe2\x82\xac"},
+        {"Windows-1252", "plain", "plain"},
+        {"x-unknown", "plain", nullptr},
+        {"windows-1252", "\x81", nullptr},
+    };
+    for (const auto& [encoding, id, read_as] : cases) {
+        SCOPED_TRACE(engine::concat(encoding, ' ', id));
+        std::string content = std::regex_replace(own, std::regex("UTF-8"), encoding);
+        content = std::regex_replace(content, std::regex("UniqueId=\"\""),
+                                     std::string("UniqueId=\"") + id + '"');
+        lay(content);
+        const cProfile& profile = loadProfile();
+        if (read_as) {
+            EXPECT_EQ(profile.Gold, 77);
+            EXPECT_EQ(profile.UniqueId, read_as);
+            EXPECT_THAT(warnings, IsEmpty());
+        } else {
+            EXPECT_EQ(profile.Gold, 30);
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+        }
+    }
 }
 
 // Such as a file of another user, or one whose disk fails: the game plays, and leaves it alone.
@@ -197,10 +263,10 @@ TEST_F(ProgressFile, IsReadAlikeInPiecesOfAnySizeAndAsALargeFile) {
     };
     for (const auto& [what, content, gold] : cases) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, engine::kFilePiece}) {
-            for (const std::uintmax_t large : {cXml::kLargestFile, std::uintmax_t{0}}) {
+            for (const std::uintmax_t large : {cProgressFile::kFarLarger, std::uintmax_t{0}}) {
                 SCOPED_TRACE(
                     engine::concat(what, " in pieces of ", piece, large ? "" : ", as large"));
-                cProgressFile::setReading(piece, large);
+                reading = {piece, large};
                 lay(content);
                 EXPECT_EQ(loadProfile().Gold, gold);
                 const bool is_damaged = gold == 30;

@@ -156,26 +156,38 @@ struct sLoaded {
     std::string text;
 };
 
-// Read in small pieces, and taken for a file far larger than the game writes: it is then kept
-// aside whole, unless it is damaged.
-sLoaded loadAsALargeFile(const std::string& content) {
-    cProgressFile::setReading(1 + content.size() % 61, 0);
+// Loaded alone, as the game reads it at its start, before the first run is handled.
+sLoaded loadAlone(const std::string& content, const cProgressFile::sReading& reading) {
     GameHost game;
     prepareGame(game, content);
-    game.start();
-    cProgressFile::setReading();
-    const sLoaded loaded{saysDamaged(game), cLevel::getInstance()->m_progress->text()};
-    if (!loaded.is_damaged) {
+    game.launchEmptyScene();
+    const std::string text = cProgressFile::load(reading)->text();
+    return {saysDamaged(game), text};
+}
+
+// Read in small pieces, and taken for a file far larger than the game writes: it is then kept
+// aside whole, unless it is damaged.
+void requireAlikeAsALargeFile(const std::string& content) {
+    const sLoaded as_small = loadAlone(content, {});
+    GameHost game;
+    prepareGame(game, content);
+    game.launchEmptyScene();
+    const std::unique_ptr<cProgressFile> progress =
+        cProgressFile::load({1 + content.size() % 61, 0});
+    const bool is_damaged = saysDamaged(game);
+    if (!is_damaged) {
         require(game.files.saved("datag4.xml.as-read") == content,
                 "read as a large file, it is not kept aside whole");
     }
-    return loaded;
+    require(as_small.is_damaged == is_damaged, "read as a large file, it is damaged otherwise");
+    require(is_damaged || as_small.text == progress->text(),
+            "read as a large file, it loads otherwise");
 }
 
 }  // namespace
 
 void playWithProgressFile(const std::string& content) {
-    const sLoaded as_large = loadAsALargeFile(content);
+    requireAlikeAsALargeFile(content);
     std::srand(1);
     GameHost game;
     prepareGame(game, content);
@@ -186,9 +198,6 @@ void playWithProgressFile(const std::string& content) {
         require(game.files.saved("datag4.xml.damaged") == content,
                 "the damaged progress was not kept");
     }
-    require(as_large.is_damaged == is_damaged, "read as a large file, it is damaged otherwise");
-    require(is_damaged || as_large.text == cLevel::getInstance()->m_progress->text(),
-            "read as a large file, it loads otherwise");
     requireSoundProgress(game);
     findWayToLevel(game);
     playSomeTurns(game);

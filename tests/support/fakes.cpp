@@ -39,14 +39,24 @@ FakeFiles::FakeFiles() : DiskFiles(MORVANE_ASSET_FOLDER, "memory:/") {}
 namespace {
 
 struct FakeOpenFile : engine::OpenFile {
-    explicit FakeOpenFile(std::shared_ptr<const std::string> bytes) : content(std::move(bytes)) {}
+    FakeOpenFile(std::shared_ptr<const std::string> bytes, std::uintmax_t* read)
+        : content(std::move(bytes)), bytes_read(read) {}
 
     std::uintmax_t size() const override { return content->size(); }
     std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
-        return content->substr(std::min<std::uintmax_t>(offset, content->size()), most);
+        std::string piece =
+            content->substr(std::min<std::uintmax_t>(offset, content->size()), most);
+        if (bytes_read) *bytes_read += piece.size();
+        return piece;
+    }
+
+    bool isSameFileAs(const engine::OpenFile& other) const override {
+        const auto* const fake = dynamic_cast<const FakeOpenFile*>(&other);
+        return fake && fake->content == content;
     }
 
     std::shared_ptr<const std::string> content;
+    std::uintmax_t* bytes_read;
 };
 
 FakeFiles::sEntry entryOf(std::optional<std::string> content) {
@@ -72,7 +82,8 @@ engine::Opened FakeFiles::open(const std::string& path, engine::eLinks links) co
         return open(found->second.link_to, links);
     }
     if (found->second.state != engine::eFileState::File) return {found->second.state};
-    return {engine::eFileState::File, std::make_unique<FakeOpenFile>(found->second.content)};
+    return {engine::eFileState::File,
+            std::make_unique<FakeOpenFile>(found->second.content, &bytes_read)};
 }
 
 bool FakeFiles::mayChange() {
@@ -88,14 +99,15 @@ bool FakeFiles::write(const std::string& path, std::string_view content) {
     return true;
 }
 
-// A copy, which reads as a second name does.
+// The very content of the file, as a second name of it is.
 bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*/,
                         const std::string& to) {
     if (refuses_names || open(to, engine::eLinks::None).state != engine::eFileState::Missing ||
         !mayChange()) {
         return false;
     }
-    m_overlay[to] = {engine::eFileState::File, contentOf(file)};
+    const auto* const fake = dynamic_cast<const FakeOpenFile*>(&file);
+    m_overlay[to] = {engine::eFileState::File, fake ? fake->content : contentOf(file)};
     changed();
     return true;
 }

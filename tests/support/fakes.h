@@ -54,6 +54,8 @@ public:
     /// Called after every change made.
     std::function<void()> after_change;
     int writes = 0;  ///< tried, of any file
+    /// Read from the files laid in memory, through every opening.
+    mutable std::uintmax_t bytes_read = 0;
 
     struct sEntry {
         engine::eFileState state = engine::eFileState::Missing;
