@@ -66,6 +66,15 @@ public:
         return content;
     }
 
+    bool isSameFileAs(const OpenFile& other) const override {
+        const auto* const disk_file = dynamic_cast<const DiskFile*>(&other);
+        struct stat one {};
+        struct stat another {};
+        return disk_file && ::fstat(descriptor(), &one) == 0 &&
+               ::fstat(disk_file->descriptor(), &another) == 0 && one.st_dev == another.st_dev &&
+               one.st_ino == another.st_ino;
+    }
+
 private:
     Descriptor m_descriptor;
     std::uintmax_t m_size;

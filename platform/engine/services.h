@@ -33,6 +33,9 @@ public:
     /// At most `most` bytes from `offset` on, and none beyond `size()`: fewer at the end, empty
     /// past it, none when the read fails.
     virtual std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const = 0;
+    /// Whether both are the very same file, under whatever names they were opened: a second name
+    /// is, a copy is not.
+    virtual bool isSameFileAs(const OpenFile& other) const = 0;
 };
 
 /// What an opening found, and the file when it is one.

@@ -132,6 +132,15 @@ TEST_F(DiskFiles, AFileOpenedOnceIsReadNamedAndCopiedAsItWasOpened) {
     EXPECT_EQ(contentOf(path + ".copy"), old_content + new_content);
     EXPECT_EQ(contentOf(path + ".other"), old_content + new_content);
     EXPECT_EQ(contentOf(path), "swapped");
+
+    const auto is_itself = [&](const std::string& at) {
+        const engine::Opened there = files.open(at);
+        return there.state == eFileState::File && there.file->isSameFileAs(file);
+    };
+    EXPECT_TRUE(is_itself(path + ".kept"));
+    EXPECT_TRUE(is_itself(path + ".other"));
+    EXPECT_FALSE(is_itself(path + ".copy"));
+    EXPECT_FALSE(is_itself(path)) << "what took its path";
 }
 
 // The bound is of the opened file: a sparse file of 8 GiB is refused, not read.

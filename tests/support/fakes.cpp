@@ -45,6 +45,10 @@ struct FakeOpenFile : engine::OpenFile {
     std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
         return content->substr(std::min<std::uintmax_t>(offset, content->size()), most);
     }
+    bool isSameFileAs(const engine::OpenFile& other) const override {
+        const auto* const fake = dynamic_cast<const FakeOpenFile*>(&other);
+        return fake && fake->content == content;
+    }
 
     std::shared_ptr<const std::string> content;
 };
@@ -88,14 +92,16 @@ bool FakeFiles::write(const std::string& path, std::string_view content) {
     return true;
 }
 
-// A copy, which reads as a second name does.
+// The second name holds the very content of the opened file, as a hard link does. A shipped file
+// lies on another disk, where no second name can be given.
 bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*/,
                         const std::string& to) {
-    if (refuses_names || open(to, engine::eLinks::None).state != engine::eFileState::Missing ||
-        !mayChange()) {
+    const auto* const fake = dynamic_cast<const FakeOpenFile*>(&file);
+    if (!fake || refuses_names ||
+        open(to, engine::eLinks::None).state != engine::eFileState::Missing || !mayChange()) {
         return false;
     }
-    m_overlay[to] = {engine::eFileState::File, contentOf(file)};
+    m_overlay[to] = {engine::eFileState::File, fake->content};
     changed();
     return true;
 }
