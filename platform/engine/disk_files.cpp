@@ -6,7 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -69,10 +71,10 @@ public:
     bool isSameFileAs(const OpenFile& other) const override {
         const auto* const disk_file = dynamic_cast<const DiskFile*>(&other);
         struct stat one {};
-        struct stat two {};
+        struct stat another {};
         return disk_file && ::fstat(descriptor(), &one) == 0 &&
-               ::fstat(disk_file->descriptor(), &two) == 0 && one.st_dev == two.st_dev &&
-               one.st_ino == two.st_ino;
+               ::fstat(disk_file->descriptor(), &another) == 0 && one.st_dev == another.st_dev &&
+               one.st_ino == another.st_ino;
     }
 
 private:
@@ -133,6 +135,23 @@ bool writeAll(int descriptor, std::string_view content) {
 
 bool isAlive(long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
+
+/// The process that a draft's name, past "<file>.new", tells: "-<process>-<tag>", the process in
+/// decimal and the tag in exactly 8 lower-case hex digits, as a save writes them, and nothing else.
+std::optional<long> draftProcess(std::string_view rest) {
+    const auto is_hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const std::size_t dash = rest.find('-', 1);
+    if (!rest.starts_with('-') || dash == rest.npos) return std::nullopt;
+    const std::string_view process = rest.substr(1, dash - 1);
+    const std::string_view tag = rest.substr(dash + 1);
+    long pid = 0;
+    const auto [end, error] = std::from_chars(process.data(), process.data() + process.size(), pid);
+    if (error != std::errc() || end != process.data() + process.size() || process.front() == '0' ||
+        tag.size() != 8 || !std::ranges::all_of(tag, is_hex)) {
+        return std::nullopt;
+    }
+    return pid;
 }
 
 void syncFolder(const std::string& path) {
@@ -257,8 +276,9 @@ bool DiskFiles::writeThroughDraft(const std::string& path, const std::function<b
     return false;
 }
 
-// A draft is "<file>.new-<process>-<tag>"; one whose process has ended was cut short. The bare
-// "<file>.new" of earlier versions goes too. Unlinking never follows a link.
+// A draft is "<file>.new-<process>-<tag>", as a save names it; one whose process has ended was cut
+// short. The bare "<file>.new" of earlier versions goes too. Anything else there is the player's,
+// and only a plain file is removed: never a folder, nor a link, which unlinking never follows.
 void DiskFiles::removeLeftDrafts(const std::string& path) {
     if (!m_swept.insert(path).second) return;
     const fs::path file(path);
@@ -269,9 +289,13 @@ void DiskFiles::removeLeftDrafts(const std::string& path) {
         const std::string name = entry->path().filename().string();
         if (!name.starts_with(prefix)) continue;
         const std::string_view rest = std::string_view(name).substr(prefix.size());
-        const bool is_left = rest.empty() || (rest.starts_with('-') &&
-                                              !isAlive(std::strtol(rest.data() + 1, nullptr, 10)));
-        if (is_left) ::unlink(entry->path().c_str());
+        // The bare one was no process's: 0 is never alive.
+        const std::optional<long> process = rest.empty() ? 0 : draftProcess(rest);
+        struct stat status {};
+        if (process && !isAlive(*process) && ::lstat(entry->path().c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlink(entry->path().c_str());
+        }
     }
 }
 

@@ -33,7 +33,8 @@ public:
     /// At most `most` bytes from `offset` on, and none beyond `size()`: fewer at the end, empty
     /// past it, none when the read fails.
     virtual std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const = 0;
-    /// Whether the two are the very same file, under one name or two.
+    /// Whether both are the very same file, under whatever names they were opened: a second name
+    /// is, a copy is not.
     virtual bool isSameFileAs(const OpenFile& other) const = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "support/scratch_folder.h"
@@ -81,6 +82,60 @@ TEST_F(DiskFiles, AProcessKilledWhileSavingLeavesTheOldContentOrTheNew) {
     EXPECT_EQ(names(), std::vector<std::string>{"progress"});
 }
 
+// Only a plain file of the very name a save gives, of a process that has ended, is a draft left
+// over; any other name beside the file is the player's.
+TEST_F(DiskFiles, ASaveRemovesOnlyTheDraftsThatEndedSavesLeft) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string dead = ".new-" + std::to_string(ended);
+    const std::string victim = folder.path() + "victim";
+    ASSERT_TRUE(files.write(victim, old_content));
+    ASSERT_TRUE(files.write(path, old_content));
+    const auto plant_file = [&](const std::string& at) { ASSERT_TRUE(files.write(at, "kept")); };
+    const struct {
+        std::string name;
+        std::function<void(const std::string& at)> plant;
+        bool is_removed;
+    } cases[] = {
+        {".new-2024-before-the-move", plant_file, false},
+        {dead + "-before-the-move", plant_file, false},
+        {dead + "-0000000", plant_file, false},
+        {dead + "-000000001", plant_file, false},
+        {dead + "-0000000g", plant_file, false},
+        {dead + "-0000000A", plant_file, false},
+        {dead + "-00000000-", plant_file, false},
+        {".new-x-00000000", plant_file, false},
+        {dead + "x-00000000", plant_file, false},
+        {".new--00000000", plant_file, false},
+        {".new-0" + std::to_string(ended) + "-00000000", plant_file, false},
+        {dead + "-0000000a", [](const std::string& at) { mkdir(at.c_str(), 0755); }, false},
+        {dead + "-0000000b", [&](const std::string& at) { symlink(victim.c_str(), at.c_str()); },
+         false},
+        {".new-" + std::to_string(getpid()) + "-0000000c", plant_file, false},
+        {dead + "-0000000d", plant_file, true},
+        {dead + "-0123abcd", [&](const std::string& at) { link(victim.c_str(), at.c_str()); },
+         true},
+    };
+    for (const auto& [name, plant, is_removed] : cases) plant(path + name);
+    ASSERT_TRUE(files.write(path + ".new", "of an earlier version"));
+
+    engine::DiskFiles next_run("", files.writableFolder());
+    ASSERT_TRUE(next_run.write(path, new_content));
+    for (const auto& [name, plant, is_removed] : cases) {
+        EXPECT_NE(fs::exists(fs::symlink_status(path + name)), is_removed) << "progress" << name;
+    }
+    EXPECT_FALSE(fs::exists(path + ".new")) << "the bare draft of an earlier version goes";
+
+    symlink(victim.c_str(), (path + ".new").c_str());
+    engine::DiskFiles third_run("", files.writableFolder());
+    ASSERT_TRUE(third_run.write(path, new_content));
+    EXPECT_TRUE(fs::is_symlink(path + ".new")) << "unless it is no plain file";
+    EXPECT_EQ(contentOf(victim), old_content);
+    EXPECT_EQ(contentOf(path), new_content);
+}
+
 // Whatever was planted where the save writes, it writes beside under a name of its own and renames
 // over, so that nothing outside the folder is written and the progress never becomes a link.
 TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
@@ -132,6 +187,15 @@ TEST_F(DiskFiles, AFileOpenedOnceIsReadNamedAndCopiedAsItWasOpened) {
     EXPECT_EQ(contentOf(path + ".copy"), old_content + new_content);
     EXPECT_EQ(contentOf(path + ".other"), old_content + new_content);
     EXPECT_EQ(contentOf(path), "swapped");
+
+    const auto is_itself = [&](const std::string& at) {
+        const engine::Opened there = files.open(at);
+        return there.state == eFileState::File && there.file->isSameFileAs(file);
+    };
+    EXPECT_TRUE(is_itself(path + ".kept"));
+    EXPECT_TRUE(is_itself(path + ".other"));
+    EXPECT_FALSE(is_itself(path + ".copy"));
+    EXPECT_FALSE(is_itself(path)) << "what took its path";
 }
 
 // The bound is of the opened file: a sparse file of 8 GiB is refused, not read.

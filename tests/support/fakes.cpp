@@ -99,15 +99,16 @@ bool FakeFiles::write(const std::string& path, std::string_view content) {
     return true;
 }
 
-// The very content of the file, as a second name of it is.
+// The second name holds the very content of the opened file, as a hard link does. A shipped file
+// lies on another disk, where no second name can be given.
 bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*/,
                         const std::string& to) {
-    if (refuses_names || open(to, engine::eLinks::None).state != engine::eFileState::Missing ||
-        !mayChange()) {
+    const auto* const fake = dynamic_cast<const FakeOpenFile*>(&file);
+    if (!fake || refuses_names ||
+        open(to, engine::eLinks::None).state != engine::eFileState::Missing || !mayChange()) {
         return false;
     }
-    const auto* const fake = dynamic_cast<const FakeOpenFile*>(&file);
-    m_overlay[to] = {engine::eFileState::File, fake ? fake->content : contentOf(file)};
+    m_overlay[to] = {engine::eFileState::File, fake->content};
     changed();
     return true;
 }
