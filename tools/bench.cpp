@@ -7,12 +7,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "desktop/window.h"
 #include "engine/log.h"
 #include "flow/level.h"
 #include "framework/profile.h"
+#include "framework/progress_file.h"
+#include "framework/progress_sieve.h"
 #include "support/board_play.h"
 #include "support/process.h"
 #include "support/scratch_folder.h"
@@ -110,6 +114,84 @@ void measureLaunch() {
     report("bare window: memory", bare_memory, "MB");
     report("launch to first picture", percentile(picture), "ms", 2 * percentile(bare));
     report("launch to main menu", percentile(menu), "ms", 400);
+}
+
+/// A progress file as a player may leave it, or one that only a hostile hand makes.
+struct sProgressCase {
+    const char* name;
+    std::function<void(const std::string& path)> lay;
+};
+
+void layText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+// The largest of each kind that is still read: one long value, as many attributes as fit, the
+// deepest nesting; and a sparse file far beyond the bound, with and without the second name that a
+// start closed before its save leaves.
+std::vector<sProgressCase> progressCases(const std::string& shipped) {
+    const std::size_t room = cProgressFile::kLargestRead - shipped.size() - 64;
+    const auto inserted = [&shipped](const char* before, const std::string& text) {
+        std::string content = shipped;
+        return content.insert(content.find(before), text);
+    };
+    std::string attributes;
+    for (int n = 0; attributes.size() < room; ++n) attributes += engine::concat(" a", n, "=\"\"");
+    std::string nest;
+    for (std::size_t depth = 1; depth < cProgressSieve::kDeepest; ++depth) nest += "<a>";
+    for (std::size_t depth = 1; depth < cProgressSieve::kDeepest; ++depth) nest += "</a>";
+    const auto sparse = [shipped](const std::string& path) {
+        layText(path, shipped);
+        truncate(path.c_str(), std::int64_t{8} << 30);
+    };
+    return {
+        {"none", [](const std::string&) {}},
+        {"as shipped", [shipped](const std::string& path) { layText(path, shipped); }},
+        {"one long value",
+         [=](const std::string& path) {
+             layText(path, inserted("Gold=", "Extra=\"" + std::string(room, 'x') + "\" "));
+         }},
+        {"most attributes",
+         [=](const std::string& path) { layText(path, inserted(" Gold=", attributes)); }},
+        {"deepest", [=](const std::string& path) { layText(path, inserted("</main>", nest)); }},
+        {"8 GiB sparse", sparse},
+        {"8 GiB sparse, kept aside",
+         [=](const std::string& path) {
+             sparse(path);
+             link(path.c_str(), (path + ".damaged").c_str());
+         }},
+    };
+}
+
+// Whatever stands at the progress file's name, the title comes about as soon as with none.
+void measureProgressFiles(const std::string& home) {
+    const std::string folder = home + "morvane/";
+    std::filesystem::create_directories(folder);
+    std::ifstream shipped_file(MORVANE_ASSET_FOLDER "hd/xml/datag4.xml");
+    const std::string shipped{std::istreambuf_iterator<char>(shipped_file), {}};
+    double first_menu = 0, first_memory = 0;
+    for (const sProgressCase& each : progressCases(shipped)) {
+        std::vector<double> menu, memory;
+        for (int i = 0; i < kLaunches; ++i) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            each.lay(folder + "datag4.xml");
+            const Stopwatch watch;
+            Process game({MORVANE_PROGRAM, "--verbose"});
+            game.waitForLine("first frame shown");
+            menu.push_back(watch.milliseconds());
+            memory.push_back(megabytes("VmHWM:", game.id()));
+            game.finish(SIGKILL);
+        }
+        // The first case, with no file, sets the goals of the others.
+        if (first_menu == 0) {
+            first_menu = percentile(menu);
+            first_memory = percentile(memory);
+        }
+        report(engine::concat("progress ", each.name, ": to the main menu"), percentile(menu), "ms",
+               first_menu + 1000);
+        report(engine::concat("progress ", each.name, ": peak memory"), percentile(memory), "MB",
+               2 * first_memory);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 void measureTitle() {
@@ -239,6 +321,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     measureLaunch();
+    measureProgressFiles(home.path());
     measureTitle();
     Play().measure();
 }
