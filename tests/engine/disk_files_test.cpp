@@ -1,5 +1,6 @@
 #include "engine/disk_files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -19,6 +21,28 @@ namespace {
 namespace fs = std::filesystem;
 using engine::eFileState;
 using engine::eLinks;
+
+/// The files of the disk, with the system's calls that may fail in the test's hands.
+struct SeamedFiles : engine::DiskFiles {
+    using engine::DiskFiles::DiskFiles;
+
+    bool sync(int descriptor) override {
+        return (!may_sync || may_sync(descriptor)) && DiskFiles::sync(descriptor);
+    }
+    std::uint32_t draftTag() override { return tags ? tags() : DiskFiles::draftTag(); }
+
+    /// Whether the sync may succeed, asked before it is made.
+    std::function<bool(int descriptor)> may_sync;
+    std::function<std::uint32_t()> tags;
+};
+
+/// Where the descriptor leads; a folder's ends with a separator.
+std::string pathOf(int descriptor) {
+    struct stat status {};
+    fstat(descriptor, &status);
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).string() +
+           (S_ISDIR(status.st_mode) ? "/" : "");
+}
 
 struct DiskFiles : testing::Test {
     /// What the file holds, or its state when it holds nothing that may be read.
@@ -38,7 +62,7 @@ struct DiskFiles : testing::Test {
     }
 
     ScratchFolder folder;
-    engine::DiskFiles files{"", folder.path() + "new/"};
+    SeamedFiles files{"", folder.path() + "new/"};
     const std::string path = files.writableFolder() + "progress";
     const std::string old_content = std::string(30'000, 'a');
     const std::string new_content = std::string(40'000, 'b');
@@ -134,6 +158,80 @@ TEST_F(DiskFiles, ASaveRemovesOnlyTheDraftsThatEndedSavesLeft) {
     EXPECT_TRUE(fs::is_symlink(path + ".new")) << "unless it is no plain file";
     EXPECT_EQ(contentOf(victim), old_content);
     EXPECT_EQ(contentOf(path), new_content);
+}
+
+// A change that cannot be made sure to be on the disk is not made, as far as the game knows, and
+// what it changed is still whole.
+TEST_F(DiskFiles, AChangeWhoseSyncFailsFails) {
+    const std::string in = files.writableFolder();
+    ASSERT_TRUE(files.write(path, old_content));
+    ASSERT_TRUE(files.write(in + "sub/thing", old_content));
+    const engine::Opened opened = files.open(path);
+    ASSERT_EQ(opened.state, eFileState::File);
+    const engine::OpenFile& file = *opened.file;
+    const std::string draft = path + ".new-" + std::to_string(getpid()) + "-0000abcd";
+    files.tags = [] { return 0xabcdU; };
+    const struct {
+        const char* change;
+        std::string failing;  // the folder or file whose sync fails
+        std::function<bool()> make;
+    } cases[] = {
+        {"a second name", in, [&] { return files.addName(file, path, path + ".kept"); }},
+        {"a copy", in, [&] { return files.writeCopy(file, path + ".copy"); }},
+        {"a save", in, [&] { return files.write(path, new_content); }},
+        {"a save whose draft cannot be synced", draft,
+         [&] { return files.write(path, new_content); }},
+        {"a save into a folder it makes", in, [&] { return files.write(in + "made/x", "x"); }},
+        {"a move", in, [&] { return files.moveAside(in + "sub", in + "sub.aside"); }},
+        {"a move out of another folder", in + "sub.aside/",
+         [&] { return files.moveAside(in + "sub.aside/thing", in + "thing"); }},
+    };
+    for (const auto& [change, failing, make] : cases) {
+        SCOPED_TRACE(change);
+        std::vector<std::string> synced;
+        files.may_sync = [&](int descriptor) {
+            synced.push_back(pathOf(descriptor));
+            return synced.back() != failing;
+        };
+        EXPECT_FALSE(make());
+        EXPECT_THAT(synced, testing::Contains(failing));
+        const std::string content = contentOf(path);
+        EXPECT_TRUE(content == old_content || content == new_content);
+        EXPECT_FALSE(fs::exists(draft));
+    }
+}
+
+TEST_F(DiskFiles, AFileNamedWithoutAFolderIsSavedInTheCurrentOne) {
+    const auto save_by_its_bare_name = [&] {
+        if (chdir(folder.path().c_str()) != 0) _exit(2);
+        _exit(engine::DiskFiles("", "").write("bare", old_content) ? 0 : 1);
+    };
+    EXPECT_EXIT(save_by_its_bare_name(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contentOf(folder.path() + "bare"), old_content);
+}
+
+// Whoever planted something at the copy's name once the game had looked there, it is left as it
+// is, while a save replaces what stands.
+TEST_F(DiskFiles, ACopyNeverReplacesWhatAppearsAtItsName) {
+    ASSERT_TRUE(files.write(path, old_content));
+    const engine::Opened opened = files.open(path);
+    ASSERT_EQ(opened.state, eFileState::File);
+    const std::string copy = path + ".copy";
+    files.may_sync = [&](int descriptor) {
+        struct stat status {};
+        fstat(descriptor, &status);
+        if (!S_ISDIR(status.st_mode) && !fs::exists(copy)) {
+            std::ofstream(copy) << "planted";
+        }
+        return true;
+    };
+    EXPECT_FALSE(files.writeCopy(*opened.file, copy));
+    EXPECT_EQ(contentOf(copy), "planted");
+    EXPECT_EQ(names(), (std::vector<std::string>{"progress", "progress.copy"})) << "and no draft";
+
+    fs::remove(copy);
+    ASSERT_TRUE(files.write(copy, new_content)) << "over what is planted again";
+    EXPECT_EQ(contentOf(copy), new_content);
 }
 
 // Whatever was planted where the save writes, it writes beside under a name of its own and renames
