@@ -238,16 +238,19 @@ TEST_F(DiskFiles, ACopyNeverReplacesWhatAppearsAtItsName) {
 // over, so that nothing outside the folder is written and the progress never becomes a link.
 TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
     const std::string victim = folder.path() + "victim";
+    const std::string next_draft = ".new-" + std::to_string(getpid()) + "-0000abcd";
     const struct {
         const char* planted;
-        const char* at;
+        std::string at;
         void (*plant)(const char* victim, const char* at);
     } cases[] = {
         {"a link", ".new", [](const char* to, const char* at) { symlink(to, at); }},
         {"a hard link", ".new", [](const char* to, const char* at) { link(to, at); }},
         {"a folder", ".new", [](const char*, const char* at) { mkdir(at, 0755); }},
-        {"a link at a draft's name", ".new-1-00000000",
+        {"a link at the next draft's name", next_draft,
          [](const char* to, const char* at) { symlink(to, at); }},
+        {"a hard link at the next draft's name", next_draft,
+         [](const char* to, const char* at) { link(to, at); }},
         {"a link", "", [](const char* to, const char* at) { symlink(to, at); }},
     };
     for (const auto& [planted, at, plant] : cases) {
@@ -255,7 +258,8 @@ TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
         fs::remove(path);
         ASSERT_TRUE(files.write(victim, old_content));
         plant(victim.c_str(), (path + at).c_str());
-        engine::DiskFiles run("", files.writableFolder());
+        SeamedFiles run("", files.writableFolder());
+        run.tags = [n = 0U]() mutable { return n++ == 0 ? 0xabcdU : n; };
         ASSERT_TRUE(run.write(path, new_content));
         ASSERT_TRUE(run.write(path, new_content)) << "and again";
         EXPECT_EQ(contentOf(victim), old_content);
