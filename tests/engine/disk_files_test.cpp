@@ -44,6 +44,44 @@ std::string pathOf(int descriptor) {
            (S_ISDIR(status.st_mode) ? "/" : "");
 }
 
+/// A file that counts the bytes asked of it.
+struct CountedFile : engine::OpenFile {
+    CountedFile(std::string bytes, std::uintmax_t its_size, std::uintmax_t& asked_of_all)
+        : content(std::move(bytes)), length(its_size), asked(asked_of_all) {}
+
+    std::uintmax_t size() const override { return length; }
+    std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
+        asked += most;
+        return content.substr(std::min<std::uintmax_t>(offset, content.size()), most);
+    }
+    bool isSameFileAs(const OpenFile&) const override { return false; }
+
+    std::string content;
+    std::uintmax_t length;
+    std::uintmax_t& asked;
+};
+
+/// Files at whose path a small file stands for the first opening, and one of 8 GiB for any later.
+struct SwappedFiles : engine::Files {
+    std::string assetFolder() const override { return "/"; }
+    std::string writableFolder() const override { return "/"; }
+    engine::Opened open(const std::string&, engine::eLinks) const override {
+        const bool is_first = openings++ == 0;
+        return {eFileState::File, std::make_unique<CountedFile>(is_first ? "small" : "",
+                                                                is_first ? 5 : kHuge, asked)};
+    }
+    bool write(const std::string&, std::string_view) override { return false; }
+    bool addName(const engine::OpenFile&, const std::string&, const std::string&) override {
+        return false;
+    }
+    bool writeCopy(const engine::OpenFile&, const std::string&) override { return false; }
+    bool moveAside(const std::string&, const std::string&) override { return false; }
+
+    static constexpr std::uintmax_t kHuge = std::uintmax_t{8} << 30;
+    mutable int openings = 0;
+    mutable std::uintmax_t asked = 0;
+};
+
 struct DiskFiles : testing::Test {
     /// What the file holds, or its state when it holds nothing that may be read.
     std::string contentOf(const std::string& at, eLinks links = eLinks::WithinFolder) const {
@@ -312,6 +350,23 @@ TEST_F(DiskFiles, AReadTakesAtMostItsBoundAndSaysWhatStandsThere) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(files.open(fifo).state, eFileState::NotAFile) << "opening it does not wait";
     EXPECT_EQ(files.open(files.writableFolder() + "none").state, eFileState::Missing);
+}
+
+// What a read learns comes from its one opening, and it never asks for more than its bound, so a
+// file swapped in meanwhile, however large, is never read.
+TEST(FilesRead, TakesAllFromItsOneOpeningAndAsksNoMoreThanItsBound) {
+    SwappedFiles swapped;
+    const engine::FileContent small = swapped.read("/progress", 1000);
+    EXPECT_EQ(small.state, eFileState::File);
+    EXPECT_EQ(small.content, "small");
+    EXPECT_EQ(swapped.openings, 1);
+    EXPECT_LE(swapped.asked, 1000U);
+
+    swapped.asked = 0;
+    const engine::FileContent large = swapped.read("/progress", 1000);
+    EXPECT_EQ(large.state, eFileState::TooLarge);
+    EXPECT_EQ(large.size, SwappedFiles::kHuge);
+    EXPECT_LE(swapped.asked, 1000U);
 }
 
 TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {
