@@ -166,6 +166,17 @@ FileContent Files::read(const std::string& path, std::uintmax_t limit, eLinks li
     return {eFileState::File, std::move(*content), size};
 }
 
+bool readPieces(const OpenFile& file, const std::function<bool(std::string_view piece)>& take) {
+    for (std::uintmax_t offset = 0; offset < file.size(); offset += kFilePiece) {
+        const std::optional<std::string> piece = file.readAt(offset, kFilePiece);
+        if (!piece || piece->size() != std::min<std::uintmax_t>(kFilePiece, file.size() - offset) ||
+            !take(*piece)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 DiskFiles::DiskFiles(std::string asset_folder, std::string writable_folder)
     : m_asset_folder(std::move(asset_folder)), m_writable_folder(std::move(writable_folder)) {}
 
@@ -210,11 +221,7 @@ bool DiskFiles::write(const std::string& path, std::string_view content) {
 // Nothing that appeared at the name since the game looked there is replaced.
 bool DiskFiles::writeCopy(const OpenFile& file, const std::string& to) {
     return writeThroughDraft(to, ePlace::WhereNothingStands, [&](int draft) {
-        for (std::uintmax_t offset = 0; offset < file.size(); offset += kFilePiece) {
-            const std::optional<std::string> piece = file.readAt(offset, kFilePiece);
-            if (!piece || piece->empty() || !writeAll(draft, *piece)) return false;
-        }
-        return true;
+        return readPieces(file, [&](std::string_view piece) { return writeAll(draft, piece); });
     });
 }
 

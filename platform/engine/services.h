@@ -38,6 +38,11 @@ public:
     virtual bool isSameFileAs(const OpenFile& other) const = 0;
 };
 
+/// Reads the whole of the file from its start, in pieces of `kFilePiece` that are given to `take`
+/// in turn. False, and nothing more is read, when a read fails or comes short, as a file cut short
+/// meanwhile does, or when `take` refuses a piece.
+bool readPieces(const OpenFile& file, const std::function<bool(std::string_view piece)>& take);
+
 /// What an opening found, and the file when it is one.
 struct Opened {
     eFileState state = eFileState::Missing;

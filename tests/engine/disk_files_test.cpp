@@ -52,13 +52,15 @@ struct CountedFile : engine::OpenFile {
     std::uintmax_t size() const override { return length; }
     std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
         asked += most;
+        if (offset + most > fails_from) return std::nullopt;
         return content.substr(std::min<std::uintmax_t>(offset, content.size()), most);
     }
     bool isSameFileAs(const OpenFile&) const override { return false; }
 
     std::string content;
-    std::uintmax_t length;
+    std::uintmax_t length;  ///< which the content may fall short of, as a file cut short does
     std::uintmax_t& asked;
+    std::uintmax_t fails_from = UINTMAX_MAX;  ///< a read that reaches it fails
 };
 
 /// Files at whose path a small file stands for the first opening, and one of 8 GiB for any later.
@@ -367,6 +369,48 @@ TEST(FilesRead, TakesAllFromItsOneOpeningAndAsksNoMoreThanItsBound) {
     EXPECT_EQ(large.state, eFileState::TooLarge);
     EXPECT_EQ(large.size, SwappedFiles::kHuge);
     EXPECT_LE(swapped.asked, 1000U);
+}
+
+TEST(ReadPieces, GivesAWholeFileInItsPiecesAndFailsAtAReadThatFailsOrComesShort) {
+    constexpr std::size_t kPiece = engine::kFilePiece;
+    std::string content(kPiece * 5 / 2, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 / 3);
+    const struct {
+        const char* file;
+        std::uintmax_t size;
+        std::uintmax_t fails_from;
+        int refused_piece;
+        bool is_read;
+    } cases[] = {
+        {"a whole file", content.size(), UINTMAX_MAX, -1, true},
+        {"an empty file", 0, UINTMAX_MAX, -1, true},
+        {"a file of exactly one piece", kPiece, UINTMAX_MAX, -1, true},
+        {"a file whose second piece cannot be read", content.size(), kPiece + 1, -1, false},
+        {"a file cut short within its last piece", content.size() + 1, UINTMAX_MAX, -1, false},
+        {"a file cut short at the end of a piece", kPiece * 3, UINTMAX_MAX, -1, false},
+        {"a file whose second piece is refused", content.size(), UINTMAX_MAX, 1, false},
+    };
+    for (const auto& [what, size, fails_from, refused_piece, is_read] : cases) {
+        SCOPED_TRACE(what);
+        std::uintmax_t asked = 0;
+        const std::string held = content.substr(0, std::min<std::uintmax_t>(size, content.size()));
+        CountedFile file(held, size, asked);
+        file.fails_from = fails_from;
+        std::string taken;
+        int pieces = 0;
+        const bool read = engine::readPieces(file, [&](std::string_view piece) {
+            EXPECT_LE(piece.size(), kPiece);
+            if (pieces++ == refused_piece) return false;
+            taken += piece;
+            return true;
+        });
+        EXPECT_EQ(read, is_read);
+        if (is_read) {
+            EXPECT_EQ(taken, held);
+        } else if (refused_piece >= 0) {
+            EXPECT_EQ(pieces, refused_piece + 1) << "nothing is read after it";
+        }
+    }
 }
 
 TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {

@@ -73,6 +73,8 @@ TEST_F(FakeFilesTest, AReadThatReachesTheFailingOffsetGivesNone) {
         EXPECT_EQ(opened->file->readAt(0, 100), std::nullopt);
     }
     EXPECT_EQ(files.saved("progress.kept"), "0123456789") << "opened at another name";
+    EXPECT_FALSE(files.writeCopy(*after.file, path + ".copy"));
+    EXPECT_EQ(files.open(path + ".copy").state, eFileState::Missing);
 
     files.failReadsFrom("progress", 10);
     EXPECT_EQ(after.file->readAt(0, 100), "0123456789");

@@ -71,12 +71,14 @@ FakeFiles::sEntry entryOf(std::optional<std::string> content) {
     return {engine::eFileState::File, std::make_shared<const std::string>(std::move(*content))};
 }
 
+/// None when the file cannot be read whole.
 std::shared_ptr<const std::string> contentOf(const engine::OpenFile& file) {
     std::string content;
-    for (std::uintmax_t offset = 0; offset < file.size(); offset += engine::kFilePiece) {
-        content += file.readAt(offset, engine::kFilePiece).value_or("");
-    }
-    return std::make_shared<const std::string>(std::move(content));
+    const bool is_read = engine::readPieces(file, [&](std::string_view piece) {
+        content += piece;
+        return true;
+    });
+    return is_read ? std::make_shared<const std::string>(std::move(content)) : nullptr;
 }
 
 }  // namespace
@@ -142,9 +144,11 @@ bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*
 bool FakeFiles::writeCopy(const engine::OpenFile& file, const std::string& to) {
     ++writes;
     if (!mayChange()) return false;
+    std::shared_ptr<const std::string> copy = contentOf(file);
+    if (!copy) return false;
     aboutToCreate(to);
     if (stands(to)) return false;
-    m_overlay[to] = {engine::eFileState::File, contentOf(file)};
+    m_overlay[to] = {engine::eFileState::File, std::move(copy)};
     changed();
     return true;
 }
