@@ -266,8 +266,8 @@ bool DiskFiles::syncFolder(const std::string& path) {
 
 // Each folder made is synced in its parent, so that the file does not vanish with it.
 bool DiskFiles::makeFolder(const std::string& folder) {
-    struct stat status {};
     if (folder.empty()) return true;  // the current one
+    struct stat status {};
     if (::stat(folder.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
     const fs::path parent = fs::path(folder).parent_path();
     if (errno != ENOENT || parent == folder || !makeFolder(parent)) return false;

@@ -31,6 +31,10 @@ TEST_F(FakeFilesTest, ASecondNameIsTheSameFileAndACopyOrALikeFileIsNot) {
     EXPECT_FALSE(isItself("progress.copy", *opened.file));
     EXPECT_FALSE(isItself("like", *opened.file));
     EXPECT_EQ(files.saved("progress.copy"), "held");
+    const std::string shipped = files.assetFolder() + "hd/xml/datag4.xml";
+    const engine::Opened on_another_disk = files.open(shipped);
+    ASSERT_EQ(on_another_disk.state, eFileState::File);
+    EXPECT_FALSE(files.addName(*on_another_disk.file, shipped, path + ".shipped"));
 
     ASSERT_TRUE(files.write(path, "new"));
     EXPECT_FALSE(isItself("progress", *opened.file)) << "a write puts another file in its place";

@@ -106,7 +106,7 @@ engine::Opened FakeFiles::openAt(const std::string& entry, const std::string& pa
             std::make_unique<FakeOpenFile>(found->second.content, path, m_failing_reads)};
 }
 
-bool FakeFiles::stands(const std::string& path) {
+bool FakeFiles::stands(const std::string& path) const {
     return openAt(path, path, engine::eLinks::None).state != engine::eFileState::Missing;
 }
 

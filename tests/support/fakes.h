@@ -21,6 +21,8 @@ public:
     engine::Opened open(const std::string& path,
                         engine::eLinks links = engine::eLinks::WithinFolder) const override;
     bool write(const std::string& path, std::string_view content) override;
+    /// A second name holds the very content of the file, as a hard link does, so that the two
+    /// are the same file; a copy holds content of its own. A shipped file gets no second name.
     bool addName(const engine::OpenFile& file, const std::string& path,
                  const std::string& to) override;
     bool writeCopy(const engine::OpenFile& file, const std::string& to) override;
@@ -77,7 +79,7 @@ private:
     engine::Opened openAt(const std::string& entry, const std::string& path,
                           engine::eLinks links) const;
     /// Whether anything, even a link that leads nowhere, stands at the path.
-    bool stands(const std::string& path);
+    bool stands(const std::string& path) const;
     void aboutToCreate(const std::string& path);
     bool mayChange();
     void changed() const {
