@@ -291,14 +291,13 @@ std::string asideName(const std::string& path, const char* suffix, int n) {
 
 // Never beyond what is read: a file of any size could be compared for ever.
 bool isSameContent(const engine::OpenFile& one, const engine::OpenFile& other) {
-    if (one.size() != other.size() || one.size() > cProgressFile::kLargestRead) return false;
-    for (std::uintmax_t offset = 0; offset < one.size(); offset += engine::kFilePiece) {
-        const auto piece = one.readAt(offset, engine::kFilePiece);
-        if (!piece || piece->empty() || piece != other.readAt(offset, engine::kFilePiece)) {
-            return false;
-        }
-    }
-    return true;
+    std::uintmax_t offset = 0;
+    return one.size() == other.size() && one.size() <= cProgressFile::kLargestRead &&
+           engine::readPieces(one, [&](std::string_view piece) {
+               const std::optional<std::string> others = other.readAt(offset, piece.size());
+               offset += piece.size();
+               return others == piece;
+           });
 }
 
 struct sAside {

@@ -154,12 +154,6 @@ std::optional<long> draftProcess(std::string_view rest) {
     return pid;
 }
 
-void syncFolder(const std::string& path) {
-    const Descriptor folder(
-        ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) ::fsync(folder.get());
-}
-
 }  // namespace
 
 FileContent Files::read(const std::string& path, std::uintmax_t limit, eLinks links) const {
@@ -170,6 +164,17 @@ FileContent Files::read(const std::string& path, std::uintmax_t limit, eLinks li
     std::optional<std::string> content = opened.file->readAt(0, static_cast<std::size_t>(size));
     if (!content) return {eFileState::Unreadable};
     return {eFileState::File, std::move(*content), size};
+}
+
+bool readPieces(const OpenFile& file, const std::function<bool(std::string_view piece)>& take) {
+    for (std::uintmax_t offset = 0; offset < file.size(); offset += kFilePiece) {
+        const std::optional<std::string> piece = file.readAt(offset, kFilePiece);
+        if (!piece || piece->size() != std::min<std::uintmax_t>(kFilePiece, file.size() - offset) ||
+            !take(*piece)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 DiskFiles::DiskFiles(std::string asset_folder, std::string writable_folder)
@@ -209,16 +214,14 @@ Opened DiskFiles::open(const std::string& path, eLinks links) const {
 }
 
 bool DiskFiles::write(const std::string& path, std::string_view content) {
-    return writeThroughDraft(path, [&](int draft) { return writeAll(draft, content); });
+    return writeThroughDraft(path, ePlace::Replacing,
+                             [&](int draft) { return writeAll(draft, content); });
 }
 
+// Nothing that appeared at the name since the game looked there is replaced.
 bool DiskFiles::writeCopy(const OpenFile& file, const std::string& to) {
-    return writeThroughDraft(to, [&](int draft) {
-        for (std::uintmax_t offset = 0; offset < file.size(); offset += kFilePiece) {
-            const std::optional<std::string> piece = file.readAt(offset, kFilePiece);
-            if (!piece || piece->empty() || !writeAll(draft, *piece)) return false;
-        }
-        return true;
+    return writeThroughDraft(to, ePlace::WhereNothingStands, [&](int draft) {
+        return readPieces(file, [&](std::string_view piece) { return writeAll(draft, piece); });
     });
 }
 
@@ -228,50 +231,76 @@ bool DiskFiles::addName(const OpenFile& file, const std::string& path, const std
     if (!disk_file) return false;
     const std::string itself = "/proc/self/fd/" + std::to_string(disk_file->descriptor());
     if (::linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        syncFolder(to);
-        return true;
+        return syncFolder(to);
     }
     if (errno != ENOENT || ::link(path.c_str(), to.c_str()) != 0) return false;
     struct stat named {};
     struct stat opened {};
     if (::lstat(to.c_str(), &named) == 0 && ::fstat(disk_file->descriptor(), &opened) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-        syncFolder(to);
-        return true;
+        return syncFolder(to);
     }
     ::unlink(to.c_str());
     return false;
 }
 
 bool DiskFiles::moveAside(const std::string& from, const std::string& to) {
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 &&
+           syncFolder(to) &&
+           (fs::path(from).parent_path() == fs::path(to).parent_path() || syncFolder(from));
+}
+
+bool DiskFiles::sync(int descriptor) { return ::fsync(descriptor) == 0; }
+
+std::uint32_t DiskFiles::draftTag() {
+    static std::mt19937 tags(std::random_device{}());
+    return static_cast<std::uint32_t>(tags());
+}
+
+bool DiskFiles::syncFolder(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    const Descriptor folder(
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder && sync(folder.get());
+}
+
+// Each folder made is synced in its parent, so that the file does not vanish with it.
+bool DiskFiles::makeFolder(const std::string& folder) {
+    if (folder.empty()) return true;  // the current one
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
+    const fs::path parent = fs::path(folder).parent_path();
+    if (errno != ENOENT || parent == folder || !makeFolder(parent)) return false;
+    if (::mkdir(folder.c_str(), 0777) == 0) return syncFolder(folder);
+    return errno == EEXIST;
 }
 
 // Made afresh under a name that no other save, of this run or another, uses, and never through a
 // link that stands at that name.
-bool DiskFiles::writeThroughDraft(const std::string& path, const std::function<bool(int)>& fill) {
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
+bool DiskFiles::writeThroughDraft(const std::string& path, ePlace place,
+                                  const std::function<bool(int)>& fill) {
+    if (!makeFolder(fs::path(path).parent_path())) return false;
     removeLeftDrafts(path);
-    static std::mt19937 names(std::random_device{}());
     std::string draft;
     Descriptor descriptor;
     for (int attempt = 0; attempt < 8 && !descriptor; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "-%ld-%08x", static_cast<long>(::getpid()),
-                      static_cast<unsigned>(names()));
+                      static_cast<unsigned>(draftTag()));
         draft = path + std::string(kDraft) + suffix;
         descriptor = Descriptor(
             ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!descriptor && errno != EEXIST) return false;
     }
     if (!descriptor) return false;
-    const bool is_written = fill(descriptor.get()) && ::fsync(descriptor.get()) == 0;
+    const bool is_written = fill(descriptor.get()) && sync(descriptor.get());
     descriptor = Descriptor();
-    if (is_written && std::rename(draft.c_str(), path.c_str()) == 0) {
-        syncFolder(path);
-        return true;
-    }
+    const auto put_in_place = [&] {
+        return place == ePlace::Replacing ? std::rename(draft.c_str(), path.c_str()) == 0
+                                          : ::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD,
+                                                        path.c_str(), RENAME_NOREPLACE) == 0;
+    };
+    if (is_written && put_in_place()) return syncFolder(path);
     ::unlink(draft.c_str());
     return false;
 }

@@ -38,6 +38,11 @@ public:
     virtual bool isSameFileAs(const OpenFile& other) const = 0;
 };
 
+/// Reads the whole of the file from its start, in pieces of `kFilePiece` that are given to `take`
+/// in turn. False, and nothing more is read, when a read fails or comes short, as a file cut short
+/// meanwhile does, or when `take` refuses a piece.
+bool readPieces(const OpenFile& file, const std::function<bool(std::string_view piece)>& take);
+
 /// What an opening found, and the file when it is one.
 struct Opened {
     eFileState state = eFileState::Missing;
@@ -74,6 +79,8 @@ public:
     /// Whether a file that may be read stands there.
     bool exists(const std::string& path) const { return open(path).state == eFileState::File; }
 
+    // The changes below say false, too, when what they did cannot be made sure to be on the disk.
+
     /// All or nothing: whatever goes wrong, the file holds its old content or the new. The new is
     /// never written through a link or into a file that stands in the way: it is written beside,
     /// under a name of its own, and then put in the place of whatever stood at the path.
@@ -81,7 +88,8 @@ public:
     /// Gives the very file that `file` is, opened at `path`, a second name `to`, where nothing
     /// stands, without copying it. Disks without second names, and files of other users, refuse.
     virtual bool addName(const OpenFile& file, const std::string& path, const std::string& to) = 0;
-    /// Writes a whole copy of `file` at `to`, as `write` writes.
+    /// Writes a whole copy of `file` at `to`, as `write` writes, but only where nothing stands:
+    /// what appears at `to` meanwhile is never replaced.
     virtual bool writeCopy(const OpenFile& file, const std::string& to) = 0;
     /// Moves something that is no file to read out of the way, to `to`, where nothing stands.
     virtual bool moveAside(const std::string& from, const std::string& to) = 0;

@@ -1,5 +1,6 @@
 #include "engine/disk_files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -19,6 +21,68 @@ namespace {
 namespace fs = std::filesystem;
 using engine::eFileState;
 using engine::eLinks;
+
+/// The files of the disk, with the system's calls that may fail in the test's hands.
+struct SeamedFiles : engine::DiskFiles {
+    using engine::DiskFiles::DiskFiles;
+
+    bool sync(int descriptor) override {
+        return (!may_sync || may_sync(descriptor)) && DiskFiles::sync(descriptor);
+    }
+    std::uint32_t draftTag() override { return tags ? tags() : DiskFiles::draftTag(); }
+
+    /// Whether the sync may succeed, asked before it is made.
+    std::function<bool(int descriptor)> may_sync;
+    std::function<std::uint32_t()> tags;
+};
+
+/// Where the descriptor leads; a folder's ends with a separator.
+std::string pathOf(int descriptor) {
+    struct stat status {};
+    fstat(descriptor, &status);
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).string() +
+           (S_ISDIR(status.st_mode) ? "/" : "");
+}
+
+/// A file that counts the bytes asked of it.
+struct CountedFile : engine::OpenFile {
+    CountedFile(std::string bytes, std::uintmax_t its_size, std::uintmax_t& asked_of_all)
+        : content(std::move(bytes)), length(its_size), asked(asked_of_all) {}
+
+    std::uintmax_t size() const override { return length; }
+    std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
+        asked += most;
+        if (offset + most > fails_from) return std::nullopt;
+        return content.substr(std::min<std::uintmax_t>(offset, content.size()), most);
+    }
+    bool isSameFileAs(const OpenFile&) const override { return false; }
+
+    std::string content;
+    std::uintmax_t length;  ///< which the content may fall short of, as a file cut short does
+    std::uintmax_t& asked;
+    std::uintmax_t fails_from = UINTMAX_MAX;  ///< a read that reaches it fails
+};
+
+/// Files at whose path a small file stands for the first opening, and one of 8 GiB for any later.
+struct SwappedFiles : engine::Files {
+    std::string assetFolder() const override { return "/"; }
+    std::string writableFolder() const override { return "/"; }
+    engine::Opened open(const std::string&, engine::eLinks) const override {
+        const bool is_first = openings++ == 0;
+        return {eFileState::File, std::make_unique<CountedFile>(is_first ? "small" : "",
+                                                                is_first ? 5 : kHuge, asked)};
+    }
+    bool write(const std::string&, std::string_view) override { return false; }
+    bool addName(const engine::OpenFile&, const std::string&, const std::string&) override {
+        return false;
+    }
+    bool writeCopy(const engine::OpenFile&, const std::string&) override { return false; }
+    bool moveAside(const std::string&, const std::string&) override { return false; }
+
+    static constexpr std::uintmax_t kHuge = std::uintmax_t{8} << 30;
+    mutable int openings = 0;
+    mutable std::uintmax_t asked = 0;
+};
 
 struct DiskFiles : testing::Test {
     /// What the file holds, or its state when it holds nothing that may be read.
@@ -38,7 +102,7 @@ struct DiskFiles : testing::Test {
     }
 
     ScratchFolder folder;
-    engine::DiskFiles files{"", folder.path() + "new/"};
+    SeamedFiles files{"", folder.path() + "new/"};
     const std::string path = files.writableFolder() + "progress";
     const std::string old_content = std::string(30'000, 'a');
     const std::string new_content = std::string(40'000, 'b');
@@ -136,20 +200,97 @@ TEST_F(DiskFiles, ASaveRemovesOnlyTheDraftsThatEndedSavesLeft) {
     EXPECT_EQ(contentOf(path), new_content);
 }
 
+// A change that cannot be made sure to be on the disk is not made, as far as the game knows, and
+// what it changed is still whole.
+TEST_F(DiskFiles, AChangeWhoseSyncFailsFails) {
+    const std::string in = files.writableFolder();
+    ASSERT_TRUE(files.write(path, old_content));
+    ASSERT_TRUE(files.write(in + "sub/thing", old_content));
+    const engine::Opened opened = files.open(path);
+    ASSERT_EQ(opened.state, eFileState::File);
+    const engine::OpenFile& file = *opened.file;
+    const std::string draft = path + ".new-" + std::to_string(getpid()) + "-0000abcd";
+    files.tags = [] { return 0xabcdU; };
+    const struct {
+        const char* change;
+        std::string failing;  // the folder or file whose sync fails
+        std::function<bool()> make;
+    } cases[] = {
+        {"a second name", in, [&] { return files.addName(file, path, path + ".kept"); }},
+        {"a copy", in, [&] { return files.writeCopy(file, path + ".copy"); }},
+        {"a save", in, [&] { return files.write(path, new_content); }},
+        {"a save whose draft cannot be synced", draft,
+         [&] { return files.write(path, new_content); }},
+        {"a save into a folder it makes", in, [&] { return files.write(in + "made/x", "x"); }},
+        {"a move", in, [&] { return files.moveAside(in + "sub", in + "sub.aside"); }},
+        {"a move out of another folder", in + "sub.aside/",
+         [&] { return files.moveAside(in + "sub.aside/thing", in + "thing"); }},
+    };
+    for (const auto& [change, failing, make] : cases) {
+        SCOPED_TRACE(change);
+        std::vector<std::string> synced;
+        files.may_sync = [&](int descriptor) {
+            synced.push_back(pathOf(descriptor));
+            return synced.back() != failing;
+        };
+        EXPECT_FALSE(make());
+        EXPECT_THAT(synced, testing::Contains(failing));
+        const std::string content = contentOf(path);
+        EXPECT_TRUE(content == old_content || content == new_content);
+        EXPECT_FALSE(fs::exists(draft));
+    }
+}
+
+TEST_F(DiskFiles, AFileNamedWithoutAFolderIsSavedInTheCurrentOne) {
+    const auto save_by_its_bare_name = [&] {
+        if (chdir(folder.path().c_str()) != 0) _exit(2);
+        _exit(engine::DiskFiles("", "").write("bare", old_content) ? 0 : 1);
+    };
+    EXPECT_EXIT(save_by_its_bare_name(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contentOf(folder.path() + "bare"), old_content);
+}
+
+// Whoever planted something at the copy's name once the game had looked there, it is left as it
+// is, while a save replaces what stands.
+TEST_F(DiskFiles, ACopyNeverReplacesWhatAppearsAtItsName) {
+    ASSERT_TRUE(files.write(path, old_content));
+    const engine::Opened opened = files.open(path);
+    ASSERT_EQ(opened.state, eFileState::File);
+    const std::string copy = path + ".copy";
+    files.may_sync = [&](int descriptor) {
+        struct stat status {};
+        fstat(descriptor, &status);
+        if (!S_ISDIR(status.st_mode) && !fs::exists(copy)) {
+            std::ofstream(copy) << "planted";
+        }
+        return true;
+    };
+    EXPECT_FALSE(files.writeCopy(*opened.file, copy));
+    EXPECT_EQ(contentOf(copy), "planted");
+    EXPECT_EQ(names(), (std::vector<std::string>{"progress", "progress.copy"})) << "and no draft";
+
+    fs::remove(copy);
+    ASSERT_TRUE(files.write(copy, new_content)) << "over what is planted again";
+    EXPECT_EQ(contentOf(copy), new_content);
+}
+
 // Whatever was planted where the save writes, it writes beside under a name of its own and renames
 // over, so that nothing outside the folder is written and the progress never becomes a link.
 TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
     const std::string victim = folder.path() + "victim";
+    const std::string next_draft = ".new-" + std::to_string(getpid()) + "-0000abcd";
     const struct {
         const char* planted;
-        const char* at;
+        std::string at;
         void (*plant)(const char* victim, const char* at);
     } cases[] = {
         {"a link", ".new", [](const char* to, const char* at) { symlink(to, at); }},
         {"a hard link", ".new", [](const char* to, const char* at) { link(to, at); }},
         {"a folder", ".new", [](const char*, const char* at) { mkdir(at, 0755); }},
-        {"a link at a draft's name", ".new-1-00000000",
+        {"a link at the next draft's name", next_draft,
          [](const char* to, const char* at) { symlink(to, at); }},
+        {"a hard link at the next draft's name", next_draft,
+         [](const char* to, const char* at) { link(to, at); }},
         {"a link", "", [](const char* to, const char* at) { symlink(to, at); }},
     };
     for (const auto& [planted, at, plant] : cases) {
@@ -157,7 +298,8 @@ TEST_F(DiskFiles, ASaveNeverWritesThroughALinkOrAFileThatStandsInItsWay) {
         fs::remove(path);
         ASSERT_TRUE(files.write(victim, old_content));
         plant(victim.c_str(), (path + at).c_str());
-        engine::DiskFiles run("", files.writableFolder());
+        SeamedFiles run("", files.writableFolder());
+        run.tags = [n = 0U]() mutable { return n++ == 0 ? 0xabcdU : n; };
         ASSERT_TRUE(run.write(path, new_content));
         ASSERT_TRUE(run.write(path, new_content)) << "and again";
         EXPECT_EQ(contentOf(victim), old_content);
@@ -210,6 +352,65 @@ TEST_F(DiskFiles, AReadTakesAtMostItsBoundAndSaysWhatStandsThere) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(files.open(fifo).state, eFileState::NotAFile) << "opening it does not wait";
     EXPECT_EQ(files.open(files.writableFolder() + "none").state, eFileState::Missing);
+}
+
+// What a read learns comes from its one opening, and it never asks for more than its bound, so a
+// file swapped in meanwhile, however large, is never read.
+TEST(FilesRead, TakesAllFromItsOneOpeningAndAsksNoMoreThanItsBound) {
+    SwappedFiles swapped;
+    const engine::FileContent small = swapped.read("/progress", 1000);
+    EXPECT_EQ(small.state, eFileState::File);
+    EXPECT_EQ(small.content, "small");
+    EXPECT_EQ(swapped.openings, 1);
+    EXPECT_LE(swapped.asked, 1000U);
+
+    swapped.asked = 0;
+    const engine::FileContent large = swapped.read("/progress", 1000);
+    EXPECT_EQ(large.state, eFileState::TooLarge);
+    EXPECT_EQ(large.size, SwappedFiles::kHuge);
+    EXPECT_LE(swapped.asked, 1000U);
+}
+
+TEST(ReadPieces, GivesAWholeFileInItsPiecesAndFailsAtAReadThatFailsOrComesShort) {
+    constexpr std::size_t kPiece = engine::kFilePiece;
+    std::string content(kPiece * 5 / 2, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 / 3);
+    const struct {
+        const char* file;
+        std::uintmax_t size;
+        std::uintmax_t fails_from;
+        int refused_piece;
+        bool is_read;
+    } cases[] = {
+        {"a whole file", content.size(), UINTMAX_MAX, -1, true},
+        {"an empty file", 0, UINTMAX_MAX, -1, true},
+        {"a file of exactly one piece", kPiece, UINTMAX_MAX, -1, true},
+        {"a file whose second piece cannot be read", content.size(), kPiece + 1, -1, false},
+        {"a file cut short within its last piece", content.size() + 1, UINTMAX_MAX, -1, false},
+        {"a file cut short at the end of a piece", kPiece * 3, UINTMAX_MAX, -1, false},
+        {"a file whose second piece is refused", content.size(), UINTMAX_MAX, 1, false},
+    };
+    for (const auto& [what, size, fails_from, refused_piece, is_read] : cases) {
+        SCOPED_TRACE(what);
+        std::uintmax_t asked = 0;
+        const std::string held = content.substr(0, std::min<std::uintmax_t>(size, content.size()));
+        CountedFile file(held, size, asked);
+        file.fails_from = fails_from;
+        std::string taken;
+        int pieces = 0;
+        const bool read = engine::readPieces(file, [&](std::string_view piece) {
+            EXPECT_LE(piece.size(), kPiece);
+            if (pieces++ == refused_piece) return false;
+            taken += piece;
+            return true;
+        });
+        EXPECT_EQ(read, is_read);
+        if (is_read) {
+            EXPECT_EQ(taken, held);
+        } else if (refused_piece >= 0) {
+            EXPECT_EQ(pieces, refused_piece + 1) << "nothing is read after it";
+        }
+    }
 }
 
 TEST_F(DiskFiles, AFileReachedThroughALinkOutOfItsFolderIsNotThere) {

@@ -183,6 +183,47 @@ TEST_F(ProgressFile, AnAsideNameThatIsTheFileItselfKeepsItUnread) {
     files.setSaved("datag4.xml.as-read2", std::nullopt);
 }
 
+// The disk does what disks do while the file is read: its path is swapped, a read fails partway,
+// a name is taken between the look and its making. What is kept aside is what was read, a file
+// that fails partway cannot be read, not damaged, and nothing that appears is replaced.
+TEST_F(ProgressFile, KeepsWhatItReadWhateverTheDiskDoesMeanwhile) {
+    const std::string path = files.writableFolder() + "datag4.xml";
+    const std::string content = progressWith("<Notes/>");
+    lay(content);
+    bool is_swapped = false;
+    files.after_open = [&](const std::string& opened) {
+        if (opened == path && !std::exchange(is_swapped, true)) {
+            files.setSaved("datag4.xml", progressWith("<Other/>"));
+        }
+    };
+    EXPECT_EQ(loadProfile().Gold, 77);
+    files.after_open = nullptr;
+    EXPECT_EQ(files.saved("datag4.xml.as-read"), content) << "the file that was read";
+
+    lay(progressWith(std::string(100'000, ' ')));
+    files.failReadsFrom("datag4.xml", 50'000);
+    reading.piece = 1000;
+    files.writes = 0;
+    cProfile& profile = loadProfile();
+    profile.saveProgress();
+    EXPECT_EQ(profile.Gold, 30);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(
+                              "datag4.xml: cannot be read; the game plays without saving over it")));
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(files.saved("datag4.xml.damaged"), std::nullopt);
+    files.failReadsFrom("datag4.xml", UINTMAX_MAX);
+
+    lay(content);
+    files.before_create = [&](const std::string& to) {
+        if (to == path + ".as-read") files.setSaved("datag4.xml.as-read", "the player's own");
+    };
+    loadProfile().saveProgress();
+    files.before_create = nullptr;
+    EXPECT_EQ(files.saved("datag4.xml.as-read"), "the player's own");
+    EXPECT_EQ(files.saved("datag4.xml"), content) << "not saved over, since it is not kept aside";
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be set aside")));
+}
+
 // As some editors label a file that holds nothing beyond ASCII: the label costs no progress, and a
 // character of such an encoding is read as it means.
 TEST_F(ProgressFile, IsReadInTheSingleByteEncodingThatItsDeclarationNames) {

@@ -39,15 +39,25 @@ FakeFiles::FakeFiles() : DiskFiles(MORVANE_ASSET_FOLDER, "memory:/") {}
 namespace {
 
 struct FakeOpenFile : engine::OpenFile {
-    FakeOpenFile(std::shared_ptr<const std::string> bytes, std::uintmax_t* read)
-        : content(std::move(bytes)), bytes_read(read) {}
+    FakeOpenFile(std::shared_ptr<const std::string> bytes, std::string path,
+                 std::shared_ptr<const std::map<std::string, std::uintmax_t>> failing,
+                 std::uintmax_t* read)
+        : content(std::move(bytes)),
+          opened_at(std::move(path)),
+          failing_reads(std::move(failing)),
+          bytes_read(read) {}
 
     std::uintmax_t size() const override { return content->size(); }
     std::optional<std::string> readAt(std::uintmax_t offset, std::size_t most) const override {
-        std::string piece =
-            content->substr(std::min<std::uintmax_t>(offset, content->size()), most);
-        if (bytes_read) *bytes_read += piece.size();
-        return piece;
+        const std::uintmax_t from = std::min<std::uintmax_t>(offset, content->size());
+        const std::uintmax_t given = std::min<std::uintmax_t>(most, content->size() - from);
+        const auto failing = failing_reads->find(opened_at);
+        if (failing != failing_reads->end() &&
+            (offset >= failing->second || from + given > failing->second)) {
+            return std::nullopt;
+        }
+        *bytes_read += given;
+        return content->substr(from, given);
     }
 
     bool isSameFileAs(const engine::OpenFile& other) const override {
@@ -56,6 +66,8 @@ struct FakeOpenFile : engine::OpenFile {
     }
 
     std::shared_ptr<const std::string> content;
+    std::string opened_at;
+    std::shared_ptr<const std::map<std::string, std::uintmax_t>> failing_reads;
     std::uintmax_t* bytes_read;
 };
 
@@ -64,26 +76,47 @@ FakeFiles::sEntry entryOf(std::optional<std::string> content) {
     return {engine::eFileState::File, std::make_shared<const std::string>(std::move(*content))};
 }
 
+/// None when the file cannot be read whole.
 std::shared_ptr<const std::string> contentOf(const engine::OpenFile& file) {
     std::string content;
-    for (std::uintmax_t offset = 0; offset < file.size(); offset += engine::kFilePiece) {
-        content += file.readAt(offset, engine::kFilePiece).value_or("");
-    }
-    return std::make_shared<const std::string>(std::move(content));
+    const bool is_read = engine::readPieces(file, [&](std::string_view piece) {
+        content += piece;
+        return true;
+    });
+    return is_read ? std::make_shared<const std::string>(std::move(content)) : nullptr;
 }
 
 }  // namespace
 
 engine::Opened FakeFiles::open(const std::string& path, engine::eLinks links) const {
-    const auto found = m_overlay.find(path);
-    if (found == m_overlay.end()) return DiskFiles::open(path, links);
+    engine::Opened opened = openAt(path, path, links);
+    if (after_open && !m_is_after_open && path.starts_with(writableFolder())) {
+        m_is_after_open = true;
+        after_open(path);
+        m_is_after_open = false;
+    }
+    return opened;
+}
+
+engine::Opened FakeFiles::openAt(const std::string& entry, const std::string& path,
+                                 engine::eLinks links) const {
+    const auto found = m_overlay.find(entry);
+    if (found == m_overlay.end()) return DiskFiles::open(entry, links);
     if (!found->second.link_to.empty()) {
         if (links == engine::eLinks::None) return {engine::eFileState::NotAFile};
-        return open(found->second.link_to, links);
+        return openAt(found->second.link_to, path, links);
     }
     if (found->second.state != engine::eFileState::File) return {found->second.state};
-    return {engine::eFileState::File,
-            std::make_unique<FakeOpenFile>(found->second.content, &bytes_read)};
+    return {engine::eFileState::File, std::make_unique<FakeOpenFile>(found->second.content, path,
+                                                                     m_failing_reads, &bytes_read)};
+}
+
+bool FakeFiles::stands(const std::string& path) const {
+    return openAt(path, path, engine::eLinks::None).state != engine::eFileState::Missing;
+}
+
+void FakeFiles::aboutToCreate(const std::string& path) {
+    if (before_create) before_create(path);
 }
 
 bool FakeFiles::mayChange() {
@@ -94,6 +127,7 @@ bool FakeFiles::mayChange() {
 bool FakeFiles::write(const std::string& path, std::string_view content) {
     ++writes;
     if (!mayChange()) return false;
+    aboutToCreate(path);
     m_overlay[path] = {engine::eFileState::File, std::make_shared<const std::string>(content)};
     changed();
     return true;
@@ -104,10 +138,9 @@ bool FakeFiles::write(const std::string& path, std::string_view content) {
 bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*/,
                         const std::string& to) {
     const auto* const fake = dynamic_cast<const FakeOpenFile*>(&file);
-    if (!fake || refuses_names ||
-        open(to, engine::eLinks::None).state != engine::eFileState::Missing || !mayChange()) {
-        return false;
-    }
+    if (!fake || refuses_names || stands(to) || !mayChange()) return false;
+    aboutToCreate(to);
+    if (stands(to)) return false;
     m_overlay[to] = {engine::eFileState::File, fake->content};
     changed();
     return true;
@@ -116,7 +149,11 @@ bool FakeFiles::addName(const engine::OpenFile& file, const std::string& /*path*
 bool FakeFiles::writeCopy(const engine::OpenFile& file, const std::string& to) {
     ++writes;
     if (!mayChange()) return false;
-    m_overlay[to] = {engine::eFileState::File, contentOf(file)};
+    std::shared_ptr<const std::string> copy = contentOf(file);
+    if (!copy) return false;
+    aboutToCreate(to);
+    if (stands(to)) return false;
+    m_overlay[to] = {engine::eFileState::File, std::move(copy)};
     changed();
     return true;
 }
@@ -124,12 +161,18 @@ bool FakeFiles::writeCopy(const engine::OpenFile& file, const std::string& to) {
 bool FakeFiles::moveAside(const std::string& from, const std::string& to) {
     const auto found = m_overlay.find(from);
     if (found == m_overlay.end() || found->second.state == engine::eFileState::Missing ||
-        open(to, engine::eLinks::None).state != engine::eFileState::Missing || !mayChange()) {
+        stands(to) || !mayChange()) {
         return false;
     }
+    aboutToCreate(to);
+    if (stands(to)) return false;
     m_overlay[to] = std::exchange(found->second, {});
     changed();
     return true;
+}
+
+void FakeFiles::failReadsFrom(const std::string& name, std::uintmax_t offset) {
+    (*m_failing_reads)[writableFolder() + name] = offset;
 }
 
 void FakeFiles::setAsset(const std::string& name, std::optional<std::string> content) {

@@ -21,6 +21,8 @@ public:
     engine::Opened open(const std::string& path,
                         engine::eLinks links = engine::eLinks::WithinFolder) const override;
     bool write(const std::string& path, std::string_view content) override;
+    /// A second name holds the very content of the file, as a hard link does, so that the two
+    /// are the same file; a copy holds content of its own. A shipped file gets no second name.
     bool addName(const engine::OpenFile& file, const std::string& path,
                  const std::string& to) override;
     bool writeCopy(const engine::OpenFile& file, const std::string& to) override;
@@ -41,6 +43,10 @@ public:
     bool isLinkOut(const std::string& name) const;
     /// A file that is there but cannot be opened, as one of another user's without the right.
     void makeUnreadable(const std::string& name);
+    /// From now on, a read of a file opened at `name` in the writable folder, by whichever opening,
+    /// gives none when it starts at `offset` or beyond, or would give a byte there, as a read of a
+    /// damaged disk does.
+    void failReadsFrom(const std::string& name, std::uintmax_t offset);
 
     bool writable = true;
     /// As a disk without second names, or a file of another user, does.
@@ -53,6 +59,13 @@ public:
     long killed_at = -1;
     /// Called after every change made.
     std::function<void()> after_change;
+    /// Called after every opening in the writable folder, but not for those it makes itself, with
+    /// the path opened: whatever it puts there, the file opened keeps what it held, as on a disk.
+    std::function<void(const std::string& path)> after_open;
+    /// Called by every write, name, copy and move that may be made, just before it makes its new
+    /// name `to`, so that something else can appear there meanwhile. A write replaces whatever
+    /// stands there by then; a name, a copy and a move fail and leave it as it is.
+    std::function<void(const std::string& to)> before_create;
     int writes = 0;  ///< tried, of any file
     /// Read from the files laid in memory, through every opening.
     mutable std::uintmax_t bytes_read = 0;
@@ -64,12 +77,21 @@ public:
     };
 
 private:
+    /// Opens what stands at `entry`, the path or where its links lead.
+    engine::Opened openAt(const std::string& entry, const std::string& path,
+                          engine::eLinks links) const;
+    /// Whether anything, even a link that leads nowhere, stands at the path.
+    bool stands(const std::string& path) const;
+    void aboutToCreate(const std::string& path);
     bool mayChange();
     void changed() const {
         if (after_change) after_change();
     }
 
     std::map<std::string, sEntry> m_overlay;
+    std::shared_ptr<std::map<std::string, std::uintmax_t>> m_failing_reads =
+        std::make_shared<std::map<std::string, std::uintmax_t>>();
+    mutable bool m_is_after_open = false;
 };
 
 /// Sounds are recorded by their bare names: "click" for "sounds/click.ogg".
