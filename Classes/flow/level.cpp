@@ -57,7 +57,7 @@ void hook(cPicture* button, ClickCallback callback) {
 
 }  // namespace
 
-cLevel::cLevel() : m_progress(cProfile::loadProgressDocument()) {
+cLevel::cLevel() : m_progress(cProfile::loadProgressDocument(cBoard::kLevelNeeds)) {
     engine::Engine::get().enableAccelerometer();
     engine::Engine::get().setAccelerometerInterval(kAccelerometerInterval);
     listenToAccelerometer();

@@ -22,8 +22,9 @@ public:
 
     static std::unique_ptr<cProfile> create() { return std::make_unique<cProfile>(); }
     /// The saved progress in the shape of the shipped file, with every value in its range, or the
-    /// shipped file when there is none or it cannot be used (progress_file.cpp).
-    static std::unique_ptr<cXml> loadProgressDocument();
+    /// shipped file when there is none or it cannot be used (progress_file.cpp). A level path of
+    /// the player's own must name a file that holds what a level needs.
+    static std::unique_ptr<cXml> loadProgressDocument(const sNeeds& level_needs);
 
     cProfile();
 

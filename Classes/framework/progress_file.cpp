@@ -123,15 +123,16 @@ bool isInLevelsFolder(std::string_view path) {
     }
 }
 
-bool namesPlayableLevel(const std::string& path) {
-    return isInLevelsFolder(path) && cXml::holds(path, kLevelNeeds);
+bool namesPlayableLevel(const std::string& path, const sNeeds& level_needs) {
+    return isInLevelsFolder(path) && cXml::holds(path, level_needs);
 }
 
 /// Builds the progress in the shipped file's shape from a saved copy: each element and value
 /// taken by its name, a missing or damaged one from the shipped file.
 class cProgressReader {
 public:
-    explicit cProgressReader(const cXml& file) : m_file(file) {}
+    cProgressReader(const cXml& file, const sNeeds& level_needs)
+        : m_file(file), m_level_needs(level_needs) {}
 
     void read(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out);
     /// Keeps the worlds within the newest open level and the language among those spoken.
@@ -152,6 +153,7 @@ private:
     }
 
     const cXml& m_file;
+    const sNeeds& m_level_needs;
     bool m_held_more = false;
 };
 
@@ -226,7 +228,7 @@ std::string cProgressReader::value(pugi::xml_node own, pugi::xml_attribute shipp
                                      shipped.value(), '"'));
             return shipped.value();
         case eValue::LevelPath:
-            if (text == shipped.value() || namesPlayableLevel(stored.value())) break;
+            if (text == shipped.value() || namesPlayableLevel(stored.value(), m_level_needs)) break;
             warn(own, engine::concat("has a levelpath \"", text,
                                      "\" that names no playable level; "
                                      "taking the shipped \"",
@@ -394,7 +396,7 @@ void cProgressFile::setReading(std::size_t piece, std::uintmax_t large) {
     g_large = large;
 }
 
-std::unique_ptr<cXml> cProgressFile::load() {
+std::unique_ptr<cXml> cProgressFile::load(const sNeeds& level_needs) {
     std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
     const std::string path = shipped->savedPath();
     const engine::Opened opened = engine::files().open(path);
@@ -438,7 +440,7 @@ std::unique_ptr<cXml> cProgressFile::load() {
     }
 
     pugi::xml_document kept;
-    cProgressReader reader(*progress);
+    cProgressReader reader(*progress, level_needs);
     reader.read(progress->document(), shipped->document(), kept);
     reader.checkAcrossFields(progress->getElement("main"), kept.child("main"));
     progress->reportWithheldWarnings();
@@ -457,4 +459,6 @@ std::unique_ptr<cXml> cProgressFile::load() {
     return progress;
 }
 
-std::unique_ptr<cXml> cProfile::loadProgressDocument() { return cProgressFile::load(); }
+std::unique_ptr<cXml> cProfile::loadProgressDocument(const sNeeds& level_needs) {
+    return cProgressFile::load(level_needs);
+}

@@ -26,8 +26,9 @@ public:
     static constexpr std::size_t kLongestValue = 256;
 
     /// The progress in the shape of the shipped file, with every value in its range, or the
-    /// shipped file when there is none that can be used.
-    static std::unique_ptr<cXml> load();
+    /// shipped file when there is none that can be used. A level path of the player's own must
+    /// name a file that holds what a level needs.
+    static std::unique_ptr<cXml> load(const sNeeds& level_needs);
     /// Whether the attribute always takes the shipped file's value: the game never writes it.
     static bool isDesignValue(std::string_view attribute);
     /// How the file is read: in pieces of `piece` bytes, and taken as far larger than the game

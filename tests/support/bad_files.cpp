@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "board/board.h"
 #include "flow/level.h"
 #include "framework/localize.h"
 #include "framework/profile.h"
@@ -75,7 +76,7 @@ void requireShape(pugi::xml_node loaded, pugi::xml_node shipped, pugi::xml_node 
         if (cProgressFile::isDesignValue(name))
             require(value == design.value(), field + " is not the shipped one");
         if (name == "levelpath" && value != design.value()) {
-            require(cXml::holds(value, kLevelNeeds), field + " names no level");
+            require(cXml::holds(value, cBoard::kLevelNeeds), field + " names no level");
         }
         if (name == "FistRun") require(value == "0", field + ": the first run was not handled");
         if (name == "Lang")
