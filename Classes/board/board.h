@@ -15,6 +15,7 @@
 #include "framework/singleton.h"
 
 class cXmlNode;
+struct sNeeds;
 enum eBonusShowStatus : int;
 
 /// A move: the new piece goes on `target`, and the run between it and `source` is turned.
@@ -71,6 +72,9 @@ public:
 
     // level_file.cpp
 
+    /// What a level's file needs for its board to be played, which a copy of it must hold to be
+    /// read: a floor on every cell, a piece of each side, and targets that the board knows.
+    static const sNeeds kLevelNeeds;
     /// Call it once, after `loadXML`. A bad record is skipped with a warning; the result is false
     /// when the file holds no level at all.
     bool loadStartFromXML(const std::string& path);
@@ -212,6 +216,7 @@ private:
     void addPoints(Vec2 place);
 
     // level_file.cpp
+    static std::string lackOfLevel(const cXmlNode& level);
     using RecordReader = void (cBoard::*)(const cXmlNode& record, sBoardCell& cell);
     void readList(const cXmlNode& list, RecordReader read);
     void readTargets(const cXmlNode& list);

@@ -1,9 +1,12 @@
 // Reading a level file into a new board.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "board/board.h"
 #include "engine/log.h"
@@ -59,6 +62,54 @@ const cPicture* readLook(const cXmlNode& record, const std::vector<cPicture*>& l
 }
 
 }  // namespace
+
+const sNeeds cBoard::kLevelNeeds{"Board", &cBoard::lackOfLevel};
+
+// Each record is taken as the board takes it: a record without a Pos stands on the first cell, and
+// a piece on a cell that holds one already is left out.
+std::string cBoard::lackOfLevel(const cXmlNode& level) {
+    for (const cXmlNode& list : level.children()) {
+        for (const cXmlNode& record : list.children()) {
+            if (!recordCell(record)) return "a Pos on the grid at " + record.place();
+        }
+    }
+    std::array<bool, kBoardWidth * kBoardHeight> floors{};
+    for (const cXmlNode& record : level.getElem("Background").children()) {
+        floors[indexOf(*recordCell(record))] = true;
+    }
+    for (int x = 0; x < kBoardWidth; ++x) {
+        for (int y = 0; y < kBoardHeight; ++y) {
+            if (!floors[indexOf({x, y})]) {
+                return engine::concat(level.place(), "/Background with a floor on cell ", x, ' ',
+                                      y);
+            }
+        }
+    }
+    std::array<int, kBoardWidth * kBoardHeight> sides{};
+    sides.fill(-1);
+    for (const cXmlNode& record : level.getElem("StartFishki").children()) {
+        int& side = sides[indexOf(*recordCell(record))];
+        const int player = record.get<int>("Player");
+        if (side < 0 && (player == ePlayerWhite || player == ePlayerBlack)) side = player;
+    }
+    constexpr std::array kSides{std::pair{ePlayerWhite, "white"}, std::pair{ePlayerBlack, "black"}};
+    for (const auto& [side, colour] : kSides) {
+        if (std::ranges::count(sides, side) == 0) {
+            return engine::concat(level.place(), "/StartFishki with a ", colour, " piece (Player ",
+                                  static_cast<int>(side), ')');
+        }
+    }
+    // Without a list the level has the default target; with an empty one it would be won anyhow.
+    const cXmlNode targets = level.getElem("GameWin");
+    if (targets && targets.children().empty()) return level.place() + "/GameWin with a target";
+    for (const cXmlNode& record : targets.children()) {
+        const int type = record.get<int>("WinType", -1);
+        if (type < 0 || type >= kWinTypeCount) {
+            return "a WinType that the board knows at " + record.place();
+        }
+    }
+    return {};
+}
 
 bool cBoard::loadStartFromXML(const std::string& path) {
     cLevel& controller = *cLevel::getInstance();

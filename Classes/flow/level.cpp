@@ -57,7 +57,7 @@ void hook(cPicture* button, ClickCallback callback) {
 
 }  // namespace
 
-cLevel::cLevel() : m_progress(cProgressFile::load()) {
+cLevel::cLevel() : m_progress(cProgressFile::load(cBoard::kLevelNeeds)) {
     engine::Engine::get().enableAccelerometer();
     engine::Engine::get().setAccelerometerInterval(kAccelerometerInterval);
     listenToAccelerometer();

@@ -70,7 +70,7 @@ void cLevel::runSinglePlayer(const sLevelCell* cell, bool reentry) {
 }
 
 void cLevel::startLevel() {
-    if (!cXml::loadXML(m_current_cell.level_path, kLevelNeeds)->requireNode("Board")) {
+    if (!cXml::loadXML(m_current_cell.level_path, cBoard::kLevelNeeds)->requireNode("Board")) {
         returnToMap();
         m_start_dialog->HideMenu();
         return;

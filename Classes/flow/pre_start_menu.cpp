@@ -104,7 +104,7 @@ void cPreStartMenu::showDialog(const sLevelCell& cell) {
 }
 
 void cPreStartMenu::loadStartFromXML(const std::string& level_path) {
-    const auto level = cXml::loadXML(level_path, kLevelNeeds);
+    const auto level = cXml::loadXML(level_path, cBoard::kLevelNeeds);
     std::vector<std::size_t> kinds;
     for (const cXmlNode& bonus : level->getNode("Board").getElem("Bonus").children()) {
         // The board leaves out a bonus that stands on no cell, and so offers none.

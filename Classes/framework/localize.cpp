@@ -43,7 +43,7 @@ bool cLocalize::isLanguage(int slot) {
 cLocalize::cLocalize() : m_current(cProfile::getInstance()->Lang) {}
 
 void cLocalize::loadXML() {
-    const auto document = cXml::loadXML("xml/dictonary.xml", {"Board", {}, true});
+    const auto document = cXml::loadXML("xml/dictonary.xml", {"Board"});
     const cXmlNode root = document->requireNode("Board");
     m_languages = {};
     for (const sLanguage& language : kLanguages) {

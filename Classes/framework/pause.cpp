@@ -3,7 +3,7 @@
 #include "framework/xml.h"
 
 bool cPause::loadFromXML(const std::string& path) {
-    cXml::loadXML(path, {"main", {}, true})->requireNode("main");
+    cXml::loadXML(path, {"main"})->requireNode("main");
     return true;
 }
 

@@ -124,15 +124,16 @@ bool isInLevelsFolder(std::string_view path) {
     }
 }
 
-bool namesPlayableLevel(const std::string& path) {
-    return isInLevelsFolder(path) && cXml::holds(path, kLevelNeeds);
+bool namesPlayableLevel(const std::string& path, const sNeeds& level_needs) {
+    return isInLevelsFolder(path) && cXml::holds(path, level_needs);
 }
 
 /// Builds the progress in the shipped file's shape from a saved copy: each element and value
 /// taken by its name, a missing or damaged one from the shipped file.
 class cProgressReader {
 public:
-    explicit cProgressReader(const cXml& file) : m_file(file) {}
+    cProgressReader(const cXml& file, const sNeeds& level_needs)
+        : m_file(file), m_level_needs(level_needs) {}
 
     void read(pugi::xml_node own, pugi::xml_node shipped, pugi::xml_node out);
     /// Keeps the worlds within the newest open level and the language among those spoken.
@@ -153,6 +154,7 @@ private:
     }
 
     const cXml& m_file;
+    const sNeeds& m_level_needs;
     bool m_held_more = false;
 };
 
@@ -227,7 +229,7 @@ std::string cProgressReader::value(pugi::xml_node own, pugi::xml_attribute shipp
                                      shipped.value(), '"'));
             return shipped.value();
         case eValue::LevelPath:
-            if (text == shipped.value() || namesPlayableLevel(stored.value())) break;
+            if (text == shipped.value() || namesPlayableLevel(stored.value(), m_level_needs)) break;
             warn(own, engine::concat("has a levelpath \"", text,
                                      "\" that names no playable level; "
                                      "taking the shipped \"",
@@ -387,7 +389,8 @@ bool cProgressFile::isDesignValue(std::string_view attribute) {
 
 bool cProgressFile::save() const { return m_may_save && cXml::save(); }
 
-std::unique_ptr<cProgressFile> cProgressFile::load(const sReading& reading) {
+std::unique_ptr<cProgressFile> cProgressFile::load(const sNeeds& level_needs,
+                                                   const sReading& reading) {
     const std::unique_ptr<cXml> shipped = cXml::loadAsset(kName);
     auto progress = std::make_unique<cProgressFile>();
     const std::string path = progress->savedPath();
@@ -443,7 +446,7 @@ std::unique_ptr<cProgressFile> cProgressFile::load(const sReading& reading) {
     }
 
     pugi::xml_document kept;
-    cProgressReader reader(*progress);
+    cProgressReader reader(*progress, level_needs);
     reader.read(progress->document(), shipped->document(), kept);
     reader.checkAcrossFields(progress->getElement("main"), kept.child("main"));
     progress->reportWithheldWarnings();

@@ -36,9 +36,12 @@ public:
     };
 
     /// The progress in the shape of the shipped file, with every value in its range, or the
-    /// shipped file when there is none that can be used.
-    static std::unique_ptr<cProgressFile> load(const sReading& reading);
-    static std::unique_ptr<cProgressFile> load() { return load(sReading{}); }
+    /// shipped file when there is none that can be used. A level path of the player's own must
+    /// name a file that holds what a level needs.
+    static std::unique_ptr<cProgressFile> load(const sNeeds& level_needs, const sReading& reading);
+    static std::unique_ptr<cProgressFile> load(const sNeeds& level_needs) {
+        return load(level_needs, sReading{});
+    }
     /// Whether the attribute always takes the shipped file's value: the game never writes it.
     static bool isDesignValue(std::string_view attribute);
 

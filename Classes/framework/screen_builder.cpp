@@ -13,7 +13,7 @@ cBuiltWidget<Widget> build(const cXmlNode& element, engine::Node& parent) {
 }  // namespace
 
 cScreenBuilder::cScreenBuilder(const std::string& path, const char* root)
-    : m_document(cXml::loadXML(path, {root, {}, true})), m_root(m_document->requireNode(root)) {}
+    : m_document(cXml::loadXML(path, {root})), m_root(m_document->requireNode(root)) {}
 
 std::vector<cXmlNode> cScreenBuilder::entries(const char* name) const {
     return m_root.requireElem(name).children();

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -20,6 +21,39 @@ struct sTextWriter : pugi::xml_writer {
 
 std::uint8_t colourComponent(float value) {
     return static_cast<std::uint8_t>(std::fmod(std::max(value, 0.0F), 256.0F));
+}
+
+/// An element of the shipped file, or one of its attributes, that a copy lacks.
+struct sLack {
+    pugi::xml_node element;
+    const char* attribute = nullptr;
+};
+
+// The n-th child of a name in the shipped file is matched with the n-th child of that name in the
+// copy. Only the shipped file's elements are followed, so a copy cannot lead it deeper.
+std::optional<sLack> firstLack(pugi::xml_node shipped, pugi::xml_node own) {
+    for (const pugi::xml_attribute attribute : shipped.attributes()) {
+        if (!own.attribute(attribute.name())) return sLack{shipped, attribute.name()};
+    }
+    // The copy's child last matched, for each name so far: an element holds few names.
+    struct sMatched {
+        std::string_view name;
+        pugi::xml_node own;
+    };
+    std::vector<sMatched> matched;
+    for (const pugi::xml_node child : shipped.children()) {
+        if (child.type() != pugi::node_element) continue;
+        auto same = std::ranges::find(matched, std::string_view(child.name()), &sMatched::name);
+        if (same == matched.end()) {
+            same = matched.insert(same, {child.name(), own.child(child.name())});
+        } else {
+            same->own = same->own.next_sibling(child.name());
+        }
+        const pugi::xml_node match = same->own;
+        if (!match) return sLack{child};
+        if (const std::optional<sLack> lack = firstLack(child, match)) return lack;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -103,6 +137,24 @@ bool cXmlNode::readNumbers(const char* name, std::initializer_list<float*> out) 
     return true;
 }
 
+std::string cXmlNode::place() const {
+    std::string path;
+    for (pugi::xml_node node = m_node; node.type() == pugi::node_element; node = node.parent()) {
+        const char* const name = node.name();
+        std::string step = engine::concat('/', name);
+        if (node.previous_sibling(name) || node.next_sibling(name)) {
+            int number = 1;
+            for (pugi::xml_node before = node.previous_sibling(name); before;
+                 before = before.previous_sibling(name)) {
+                ++number;
+            }
+            step += engine::concat('[', number, ']');
+        }
+        path.insert(0, step);
+    }
+    return path;
+}
+
 void cXmlNode::warn(std::string_view problem) const {
     if (m_document) m_document->warn(engine::concat(m_node.path(), ' ', problem));
 }
@@ -121,7 +173,7 @@ std::unique_ptr<cXml> cXml::loadAsset(const std::string& name) {
 
 bool cXml::holds(const std::string& name, const sNeeds& needs) {
     cXml document(name);
-    return document.read(needs, true) && document.hasAll(needs);
+    return document.read(needs, true) && document.lackOf(needs).empty();
 }
 
 std::string cXml::getAbsolutFileName(const std::string& name) {
@@ -185,8 +237,8 @@ bool cXml::read(const sNeeds& needs, bool is_quiet) {
             m_source = saved;
             if (!parse(copy.content)) {
                 problem = "is damaged";
-            } else if (!hasAll(needs)) {
-                problem = engine::concat("lacks the <", needs.root, "> that the game needs of it");
+            } else if (const std::string lack = lackOf(needs); !lack.empty()) {
+                problem = "lacks " + lack;
             } else {
                 return true;
             }
@@ -224,15 +276,16 @@ bool cXml::readFile(const std::string& path, bool is_quiet) {
     return false;
 }
 
-bool cXml::hasAll(const sNeeds& needs) const {
-    const pugi::xml_node root = m_document.child(needs.root);
-    if (!root) return false;
-    const auto has = [&](const char* path) { return !root.first_element_by_path(path).empty(); };
-    if (!std::ranges::all_of(needs.elements, has)) return false;
-    if (!needs.every_shipped_element || m_source != savedPath()) return true;
-    const std::unique_ptr<cXml> shipped = loadAsset(m_name);
-    for (const pugi::xml_node element : shipped->getElement(needs.root).children()) {
-        if (element.type() == pugi::node_element && !root.child(element.name())) return false;
-    }
-    return true;
+// The shipped file lacks nothing of itself.
+std::string cXml::lackOf(const sNeeds& needs) const {
+    const cXmlNode root = getNode(needs.root);
+    if (!root) return engine::concat('/', needs.root);
+    if (needs.lacks) return needs.lacks(root);
+    if (m_source != savedPath()) return {};
+    cXml shipped(m_name);
+    shipped.readFile(engine::resources().fullPath(m_name), true);
+    const std::optional<sLack> lack = firstLack(shipped.getElement(needs.root), root.getXmlNode());
+    if (!lack) return {};
+    const std::string place = cXmlNode(lack->element, this).place();
+    return lack->attribute ? engine::concat("the ", lack->attribute, " of ", place) : place;
 }

@@ -49,6 +49,10 @@ public:
         return fallback;
     }
 
+    /// The path from the root, with the place among the elements of the same name where there are
+    /// several: "/Board/English/Text[3]".
+    std::string place() const;
+
     /// Logs a warning that names the file and this element.
     void warn(std::string_view problem) const;
 
@@ -59,18 +63,19 @@ private:
     const cXml* m_document = nullptr;
 };
 
-/// What a reader cannot do without, which a copy of its file must hold to be read in place of the
-/// shipped file: the root element, element paths below it, and, for a screen, every element that
-/// the shipped file holds right under its root.
+/// What a reader needs of its file, which a copy of the file in the writable folder must hold to
+/// be read in place of the shipped file. By default that is the whole of the shipped file: at
+/// every place, the same elements, at least as many of each name, each with the attributes that
+/// the shipped one has, whatever their values. A file that is meant to differ from the shipped one
+/// names a check of its own.
 struct sNeeds {
-    const char* root;
-    std::vector<const char*> elements{};
-    bool every_shipped_element = false;
-};
+    /// What the root lacks, by its path, such as "/Board/Background with a floor on cell 4 2";
+    /// empty when it lacks nothing.
+    using Check = std::string (*)(const cXmlNode& root);
 
-/// A level file: its board is laid on the floor of its Background list, without which nothing can
-/// be played.
-inline const sNeeds kLevelNeeds{"Board", {"Background"}};
+    const char* root;
+    Check lacks = nullptr;
+};
 
 /// A loaded XML document. A copy in the writable folder is preferred to the asset, as long as it
 /// holds what its reader needs.
@@ -129,7 +134,8 @@ private:
     /// copy gives way unless `is_quiet`.
     bool read(const sNeeds& needs, bool is_quiet);
     bool readFile(const std::string& path, bool is_quiet);
-    bool hasAll(const sNeeds& needs) const;
+    /// What the document lacks of what `needs` asks, by its path; empty when it lacks nothing.
+    std::string lackOf(const sNeeds& needs) const;
 
     std::string m_name;
     std::string m_source;

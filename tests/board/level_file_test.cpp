@@ -1,11 +1,14 @@
 #include <array>
 #include <map>
+#include <pugixml.hpp>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "board_fixture.h"
 #include "engine/log.h"
+#include "framework/xml.h"
+#include "support/edited_xml.h"
 
 namespace {
 
@@ -207,6 +210,81 @@ TEST_F(LevelFile, LoadsEvenWhenTheBoardsLooksAreMissing) {
     game.run(1, kLongFrame);
     EXPECT_EQ(match().pieceCount(ePlayerBlack), 1);
     EXPECT_FALSE(std::exchange(game.warnings, {}).empty());
+}
+
+// A copy of a level is meant to differ from the shipped one, but only one whose board can be
+// played is read in its place.
+TEST_F(LevelFile, ACopyWhoseBoardCannotBePlayedGivesWayToTheShippedLevel) {
+    constexpr const char* kPath = "levels/world_1/w_1_6.xml";
+    const std::string shipped = game.files.asset(kPath).value();
+    const auto edited = [&](const auto& change) { return editedXml(shipped, change); };
+    const auto removeWhere = [](pugi::xml_node list, const char* attribute, const char* value) {
+        for (pugi::xml_node item = list.first_child(); item;) {
+            const pugi::xml_node next = item.next_sibling();
+            if (std::string_view(item.attribute(attribute).value()) == value)
+                list.remove_child(item);
+            item = next;
+        }
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"<Board><Background/></Board>", "lacks /Board/Background with a floor on cell 0 0"},
+        {edited(
+             [&](pugi::xml_node board) { removeWhere(board.child("Background"), "Pos", "4 2"); }),
+         "lacks /Board/Background with a floor on cell 4 2"},
+        {edited(
+             [&](pugi::xml_node board) { removeWhere(board.child("StartFishki"), "Player", "0"); }),
+         "lacks /Board/StartFishki with a white piece (Player 0)"},
+        {edited(
+             [&](pugi::xml_node board) { removeWhere(board.child("StartFishki"), "Player", "1"); }),
+         "lacks /Board/StartFishki with a black piece (Player 1)"},
+        // Each white one comes after a black one on its cell, which the board keeps.
+        {edited([](pugi::xml_node board) {
+             pugi::xml_node pieces = board.child("StartFishki");
+             std::vector<pugi::xml_node> whites;
+             for (pugi::xml_node item : pieces.children()) {
+                 if (item.attribute("Player").as_int() == ePlayerWhite) whites.push_back(item);
+             }
+             for (pugi::xml_node item : whites) {
+                 item.attribute("Pos").set_value("2 4");
+                 pieces.append_move(item);
+             }
+         }),
+         "lacks /Board/StartFishki with a white piece (Player 0)"},
+        {edited([](pugi::xml_node board) {
+             board.child("GameWin").child("Item").attribute("WinType").set_value(kWinTypeCount);
+         }),
+         "lacks a WinType that the board knows at /Board/GameWin/Item"},
+        {edited([](pugi::xml_node board) {
+             board.child("GameWin").remove_child(board.child("GameWin").child("Item"));
+         }),
+         "lacks /Board/GameWin with a target"},
+        {edited([](pugi::xml_node board) {
+             board.child("Star").child("Item").next_sibling().attribute("Pos").set_value("9 3");
+         }),
+         "lacks a Pos on the grid at /Board/Star/Item[2]"},
+        // Without targets the level has the default one.
+        {edited([](pugi::xml_node board) {
+             board.remove_child("GameWin");
+             board.child("StartFishki").last_child().attribute("Player").set_value(1);
+         }),
+         nullptr},
+    };
+    for (const auto& [copy, gap] : cases) {
+        SCOPED_TRACE(gap ? gap : "a copy that can be played");
+        game.launchEmptyScene();
+        game.files.setSaved("world_1/w_1_6.xml", copy);
+        cXml expected(kPath);
+        expected.parse(gap ? shipped : copy);
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(cXml::loadXML(kPath, cBoard::kLevelNeeds)->text(), expected.text());
+        }
+        if (gap) {
+            EXPECT_THAT(std::exchange(game.warnings, {}),
+                        ElementsAre(AllOf(HasSubstr("world_1/w_1_6.xml: "), HasSubstr(gap),
+                                          HasSubstr("the shipped levels/world_1/w_1_6.xml"))));
+        }
+        EXPECT_THAT(game.warnings, testing::IsEmpty());
+    }
 }
 
 }  // namespace

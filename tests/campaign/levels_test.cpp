@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "board/board.h"
 #include "flow/help_menu.h"
 #include "flow/level.h"
 #include "framework/profile.h"
@@ -27,7 +28,7 @@ struct Levels : testing::Test, GameHost {
         for (int level = 0; level < kLevelCount; ++level) {
             SCOPED_TRACE(levelPath(level));
             enterLevel(*this, level, kFastFrame);
-            check(level, cXml::loadXML(levelPath(level), kLevelNeeds)->getNode("Board"));
+            check(level, cXml::loadXML(levelPath(level), cBoard::kLevelNeeds)->getNode("Board"));
             EXPECT_THAT(std::exchange(warnings, {}), IsEmpty());
         }
     }

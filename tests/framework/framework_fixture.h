@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "framework/localize.h"
 #include "framework/music_control.h"
 #include "framework/profile.h"
@@ -32,7 +33,7 @@ struct FrameworkTest : testing::Test, HeadlessHost {
     /// Starts afresh, with the profile, the dictionary and the sound switches loaded.
     cProfile& loadProfile() {
         launchEmptyScene();
-        progress = cProgressFile::load(reading);
+        progress = cProgressFile::load(cBoard::kLevelNeeds, reading);
         cProfile* const profile = scene().addChild(cProfile::create());
         profile->loadProgress(progress.get());
         scene().addChild(cLocalize::create())->loadXML();

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "framework/progress_sieve.h"
 #include "framework_fixture.h"
+#include "support/board_play.h"
 
 namespace {
 
@@ -441,13 +442,21 @@ TEST_F(Profile, ALevelPathThatNamesNoPlayableLevelGivesWayToTheShippedOne) {
         profile.saveProgress();
         EXPECT_THAT(*files.saved("datag4.xml"), HasSubstr(kShipped));
     }
-    // A level of the player's own, beside the shipped ones.
-    files.setSaved("world_1/mine/w_1_3.xml", "<Board><Background/></Board>");
-    files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
-                                                    std::regex("w_1_3.xml"), "mine/w_1_3.xml"));
-    EXPECT_EQ(loadProfile().levelRecord(0, 2).get<std::string>("levelpath"),
-              "levels/world_1/mine/w_1_3.xml");
-    EXPECT_THAT(warnings, IsEmpty());
+    // A level of the player's own, beside the shipped ones, as long as its board can be played.
+    const std::pair<std::string, const char*> own_levels[] = {
+        {"<Board><Background/></Board>", kShipped},
+        {DrawnLevel{"w b ."}.xml(), "levels/world_1/mine/w_1_3.xml"}};
+    for (const auto& [own, read] : own_levels) {
+        files.setSaved("world_1/mine/w_1_3.xml", own);
+        files.setSaved("datag4.xml", std::regex_replace(*files.asset("xml/datag4.xml"),
+                                                        std::regex("w_1_3.xml"), "mine/w_1_3.xml"));
+        EXPECT_EQ(loadProfile().levelRecord(0, 2).get<std::string>("levelpath"), read);
+        if (std::string_view(read) == kShipped) {
+            EXPECT_THAT(std::exchange(warnings, {}),
+                        ElementsAre(HasSubstr("names no playable level")));
+        }
+        EXPECT_THAT(warnings, IsEmpty());
+    }
 }
 
 TEST_F(Profile, DamagedProgressThatCannotBeMovedIsNeverOverwritten) {

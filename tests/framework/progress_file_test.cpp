@@ -207,8 +207,9 @@ TEST_F(ProgressFile, KeepsWhatItReadWhateverTheDiskDoesMeanwhile) {
     cProfile& profile = loadProfile();
     profile.saveProgress();
     EXPECT_EQ(profile.Gold, 30);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr(
-                              "datag4.xml: cannot be read; the game plays without saving over it")));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr(
+                    "datag4.xml: cannot be read; the game plays without saving over it")));
     EXPECT_EQ(files.writes, 0);
     EXPECT_EQ(files.saved("datag4.xml.damaged"), std::nullopt);
     files.failReadsFrom("datag4.xml", UINTMAX_MAX);

@@ -1,8 +1,9 @@
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
-#include <sstream>
 
 #include "map_game.h"
+#include "support/edited_xml.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ protected:
         if (!comesUp("FortuneButton")) return false;
         run(1);
         return true;
-    }
-
-    /// Lays a change over an XML file.
-    template <class Change>
-    static std::string edited(const std::string& text, Change change) {
-        pugi::xml_document document;
-        document.load_string(text.c_str());
-        change(document.child("main"));
-        std::ostringstream result;
-        document.save(result);
-        return result.str();
     }
 };
 
@@ -393,7 +383,7 @@ TEST_F(Map, TheCountersAreRightFromTheirFirstFrameAndAfterAMenu) {
 TEST_F(Map, DecorationsAnswerATouch) {
     const std::string file = "levels/world_1.xml";
     files.setAsset(
-        file, edited(*files.asset(file), [](pugi::xml_node main) {
+        file, editedXml(*files.asset(file), [](pugi::xml_node main) {
             const std::string look = R"(<Picture Texture="textures/ui/light.png" Rect="0 0 9 9" )";
             const std::string objects = "<toy_frog Type='3'>" + look +
                                         "Pos='300 2' Animation_count='2'/></toy_frog>" +
@@ -447,7 +437,7 @@ TEST_F(Map, TakesEachLevelsRecordByItsNameHoweverTheFileHoldsThem) {
     };
     for (const auto& [change, edit, second_stars, warning] : cases) {
         SCOPED_TRACE(change);
-        files.setSaved("datag4.xml", edited(whole, [&](pugi::xml_node main) {
+        files.setSaved("datag4.xml", editedXml(whole, [&](pugi::xml_node main) {
                            edit(main.child("Progress").child("world_1"));
                        }));
         startAndPlay();
@@ -488,9 +478,14 @@ TEST_F(Map, ABrokenCopyOfItsFileOrOfALevelsGivesWayToTheShippedOne) {
     }
     files.setSaved("world_1.xml", std::nullopt);
 
+    // Its pieces, whichever side they are, and a copy that plays with none.
     const std::string level = files.asset("levels/world_1/w_1_6.xml").value();
+    const std::regex piece(R"(<Item Pos="\d \d" Player="[01]"/>)");
+    const auto pieces = std::distance(std::sregex_iterator(level.begin(), level.end(), piece),
+                                      std::sregex_iterator());
     for (const std::string& copy :
-         {std::string(), std::string("<notaboard/>"), level.substr(0, 900)}) {
+         {std::string(), std::string("<notaboard/>"), level.substr(0, 900),
+          std::string("<Board><Background/></Board>"), std::regex_replace(level, piece, "")}) {
         SCOPED_TRACE(copy.substr(0, 20));
         files.setSaved("world_1/w_1_6.xml", copy);
         setProgress("Life", 5);
@@ -499,7 +494,10 @@ TEST_F(Map, ABrokenCopyOfItsFileOrOfALevelsGivesWayToTheShippedOne) {
         ASSERT_TRUE(comesUp(kStartDialog));
         tapIn(kStartDialog, "Play");
         playToFirstTurn(*this);
-        EXPECT_TRUE(cLevel::getInstance()->m_board) << "the level is played";
+        ASSERT_TRUE(cLevel::getInstance()->m_board) << "the level is played";
+        const cBoard& board = *cLevel::getInstance()->m_board;
+        EXPECT_EQ(board.pieceCount(ePlayerWhite) + board.pieceCount(ePlayerBlack), pieces)
+            << "the shipped level";
         EXPECT_EQ(player().Life, 4);
         EXPECT_THAT(std::exchange(warnings, {}),
                     testing::ElementsAre(testing::HasSubstr("world_1/w_1_6.xml: ")));

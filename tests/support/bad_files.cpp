@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "board/board.h"
 #include "flow/level.h"
 #include "framework/localize.h"
 #include "framework/profile.h"
@@ -75,7 +76,7 @@ void requireShape(pugi::xml_node loaded, pugi::xml_node shipped, pugi::xml_node 
         if (cProgressFile::isDesignValue(name))
             require(value == design.value(), field + " is not the shipped one");
         if (name == "levelpath" && value != design.value()) {
-            require(cXml::holds(value, kLevelNeeds), field + " names no level");
+            require(cXml::holds(value, cBoard::kLevelNeeds), field + " names no level");
         }
         if (name == "FistRun") require(value == "0", field + ": the first run was not handled");
         if (name == "Lang")
@@ -161,7 +162,7 @@ sLoaded loadAlone(const std::string& content, const cProgressFile::sReading& rea
     GameHost game;
     prepareGame(game, content);
     game.launchEmptyScene();
-    const std::string text = cProgressFile::load(reading)->text();
+    const std::string text = cProgressFile::load(cBoard::kLevelNeeds, reading)->text();
     return {saysDamaged(game), text};
 }
 
@@ -173,7 +174,7 @@ void requireAlikeAsALargeFile(const std::string& content) {
     prepareGame(game, content);
     game.launchEmptyScene();
     const std::unique_ptr<cProgressFile> progress =
-        cProgressFile::load({1 + content.size() % 61, 0});
+        cProgressFile::load(cBoard::kLevelNeeds, {1 + content.size() % 61, 0});
     const bool is_damaged = saysDamaged(game);
     if (!is_damaged) {
         require(game.files.saved("datag4.xml.as-read") == content,
