@@ -150,11 +150,14 @@ private:
         return GameHost::centreOf(control);
     }
 
-    void tap(Vec2 point) {
+    /// Returns whether a frame came between the press and the release.
+    bool tap(Vec2 point) {
         tell("taps ", point.x, ' ', point.y);
         m_game.touch(TouchPhase::Began, point);
-        if (oneIn(3)) m_game.step();
+        const bool is_slow = oneIn(3);
+        if (is_slow) m_game.step();
         m_game.touch(TouchPhase::Ended, point);
+        return is_slow;
     }
 
     void tapControl() { tap(anyControl()); }
@@ -181,8 +184,14 @@ private:
         if (moves.empty()) return m_game.step(kFastFrame);
         const sMove move = moves[below(moves.size())];
         // Both before the first tap, which may be followed by a frame.
-        for (const Vec2 point : {placeOnScreen(move.source), placeOnScreen(move.target)}) {
-            tap(point);
+        const std::array points{placeOnScreen(move.source), placeOnScreen(move.target)};
+        // With no frame between the taps, a move is taken where its pieces are drawn, even on a
+        // board that swings through a turn of the device.
+        bool must_take = isOpenToMove(m_game) && std::ranges::all_of(points, isOnScreen);
+        for (const Vec2 point : points) must_take = !tap(point) && must_take;
+        if (must_take) {
+            require(cLevel::getInstance()->getLevelStatus() != eLevelStatusPlayerTurn,
+                    "a move was not taken where its pieces are seen");
         }
     }
 

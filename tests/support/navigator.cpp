@@ -61,9 +61,7 @@ bool isControl(const cPicture& picture) {
         return false;
     }
     const Vec2 centre = GameHost::centreOf(picture);
-    const Size screen = engine::view().visibleSize();
-    return centre.x >= 0 && centre.x <= screen.width && centre.y >= 0 &&
-           centre.y <= screen.height && picture.PictureBoundingBox(centre);
+    return isOnScreen(centre) && picture.PictureBoundingBox(centre);
 }
 
 void collectControls(engine::Node& node, std::vector<const cPicture*>& controls) {
@@ -130,12 +128,8 @@ void act(GameHost& game, const char* in_start_dialog, std::string_view goal_on_m
 }
 
 bool isFreeToMove(const GameHost& game) {
-    constexpr std::array kInFront{kShop, kTargetsPanel, "xml/menugameover.xml", "menu_add",
-                                  "xml/helphandmenu.xml>Play"};
     // During a turn of the device the board swings, and its pieces may stand off the screen.
-    return controller().getLevelStatus() == eLevelStatusPlayerTurn &&
-           !controller().m_board->isGliding() && !controller().m_rotating &&
-           std::ranges::none_of(kInFront, [&](const char* name) { return game.sees(name); });
+    return isOpenToMove(game) && !controller().m_rotating;
 }
 
 std::string newestLevelOnMap() {
@@ -160,6 +154,19 @@ void findWay(GameHost& game, const char* goal, HasArrived has_arrived, Act act_o
 }
 
 }  // namespace
+
+bool isOnScreen(Vec2 point) {
+    const Size screen = engine::view().visibleSize();
+    return point.x >= 0 && point.x <= screen.width && point.y >= 0 && point.y <= screen.height;
+}
+
+bool isOpenToMove(const GameHost& game) {
+    constexpr std::array kInFront{kShop, kTargetsPanel, "xml/menugameover.xml", "menu_add",
+                                  "xml/helphandmenu.xml>Play"};
+    return controller().getLevelStatus() == eLevelStatusPlayerTurn &&
+           !controller().m_board->isGliding() &&
+           std::ranges::none_of(kInFront, [&](const char* name) { return game.sees(name); });
+}
 
 std::vector<const cPicture*> controlsOnScreen(const GameHost& game) {
     std::vector<const cPicture*> controls;

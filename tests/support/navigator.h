@@ -9,6 +9,11 @@
 
 /// Every picture that is on screen and would answer a tap on its centre.
 std::vector<const cPicture*> controlsOnScreen(const GameHost& game);
+/// Where a touch can reach.
+bool isOnScreen(Vec2 point);
+/// The player's turn with nothing in front of the board, which may still swing through a turn of
+/// the device.
+bool isOpenToMove(const GameHost& game);
 /// The names of the screens that are up and of their controls, for a report.
 std::string describeScreen(const GameHost& game);
 
