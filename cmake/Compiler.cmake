@@ -18,7 +18,8 @@ endif()
 
 option(MORVANE_FUZZ "Build the fuzzers, which need clang" OFF)
 if(MORVANE_FUZZ)
-    add_compile_options(-O2 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+    add_compile_options(-O2 -fsanitize=fuzzer-no-link
+                        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tools/fuzz_uncovered.txt)
 endif()
 
 # Neither is needed; both shorten the edit and test loop.
