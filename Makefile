@@ -22,7 +22,7 @@ build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && \
 # $(call fuzz,<progress|level>,<first inputs>). The corpus and any finding stay in build/fuzz.
 fuzz = mkdir -p build/fuzz/$(1) && cp $(2) build/fuzz/$(1) && \
 	build/fuzz/fuzz_$(1) build/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) -max_len=40000 \
-	-timeout=30 -artifact_prefix=build/fuzz/$(1)-
+	-timeout=30 -dict=tools/fuzz_$(1).dict -artifact_prefix=build/fuzz/$(1)-
 
 all:
 	@tools/install-packages play

@@ -18,7 +18,13 @@ endif()
 
 option(MORVANE_FUZZ "Build the fuzzers, which need clang" OFF)
 if(MORVANE_FUZZ)
-    add_compile_options(-O2 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+    # The compiler does not name the list among what a file depends on: a change of it changes
+    # a definition, which builds everything again.
+    set(uncovered "${PROJECT_SOURCE_DIR}/tools/fuzz_uncovered.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${uncovered}")
+    file(MD5 "${uncovered}" uncovered_version)
+    add_compile_options(-O2 -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${uncovered})
+    add_compile_definitions(MORVANE_UNCOVERED=${uncovered_version})
 endif()
 
 # Neither is needed; both shorten the edit and test loop.

@@ -50,6 +50,33 @@ TEST(BadFiles, AProgressFileNeverLeavesThePlayerOnAMapOfLockedLevels) {
     }
 }
 
+// The shipped progress with markup and values that the game never writes.
+TEST(BadFiles, AProgressFileMayHoldWhatTheGameNeverWrites) {
+    const std::string shipped = GameHost().files.asset("xml/datag4.xml").value();
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string content = shipped;
+        return content.replace(content.find(from), from.size(), to);
+    };
+    for (const std::string& content : {
+             with("<main>", "<!DOCTYPE main [<!ENTITY gold \"7\">]><main>"),
+             with("<main>", "<main><!-- a -- b -->"),
+             with("<main>", "<main><?game note?><![CDATA[ ]]> <!-- note -->"),
+             with("<main>", "<main>text"),
+             with("Gold=\"30\"", "Gold=\"70\""),
+             with("Gold=\"30\"", "Gold=\"70\" Gold=\"71\""),
+             with("Gold=\"30\"", "Gold=\"70\" Notes=\"\""),
+             with("need_open_world_1=\"65\"", "need_open_world_1=\"1\""),
+             with("UniqueId=\"\"", "UniqueId=\"" + std::string(256, 'u') + '"'),
+             with("UniqueId=\"\"", "UniqueId=\"" + std::string(257, 'u') + '"'),
+             with("OpenWorld=\"0\" Level=\"0\"", "OpenWorld=\"2\" Level=\"41\""),
+             // A second record of a name, which is not the game's.
+             with("</world_2>",
+                  "<level_3 levelpath=\"levels/world_1/w_1_3.xml\" status=\"1\"/></world_2>"),
+         }) {
+        EXPECT_NO_THROW(playWithProgressFile(content)) << content.substr(0, 600);
+    }
+}
+
 TEST(BadFiles, ALevelFileMayHoldAnything) {
     for (const char* content : {
              "<Board><Star",
